@@ -1,0 +1,150 @@
+// Reads a baked skeleton, checking every index so that posing never has to.
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/anim/skeleton.hpp"
+
+namespace brevik {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array<const char*, 6> kBoneChannels{"x", "y", "rotation", "scaleX", "scaleY", "alpha"};
+constexpr SkeletonData::BoneValues kRestingBone{0, 0, 0, 1, 1, 1};
+constexpr std::array<const char*, 4> kSlotChannels{"r", "g", "b", "a"};
+
+void require(bool condition) {
+  if (!condition) throw std::runtime_error("damaged skeleton");
+}
+
+int index(const Json& value, size_t count) {
+  const int found = value.get<int>();
+  require(found >= 0 && size_t(found) < count);
+  return found;
+}
+
+const Json& optional(const Json& object, const char* key) {
+  static const Json kNone = Json::object();
+  const auto found = object.find(key);
+  return found == object.end() ? kNone : *found;
+}
+
+Vec2 pairAt(const Json& list, size_t at) { return {list.at(at).get<float>(), list.at(at + 1).get<float>()}; }
+
+Track readTrack(const Json& flat) {
+  require(!flat.empty() && flat.size() % 3 == 0);
+  Track track;
+  track.keys.reserve(flat.size() / 3);
+  for (size_t i = 0; i < flat.size(); i += 3) {
+    const Vec2 key = pairAt(flat, i);
+    track.keys.push_back({key.x, key.y, Ease(index(flat.at(i + 2), size_t(Ease::Elastic) + 1))});
+  }
+  require(std::ranges::is_sorted(track.keys, {}, &Track::Key::frame));
+  return track;
+}
+
+template <size_t N>
+void readChannels(const Json& tracks, const std::array<const char*, N>& names, int target,
+                  std::vector<SkeletonData::Channel>& into) {
+  for (int c = 0; c < int(N); ++c) {
+    if (const auto track = tracks.find(names[c]); track != tracks.end()) into.push_back({target, c, readTrack(*track)});
+  }
+}
+
+template <class Read>
+auto readSteps(const Json& list, Read read) {
+  SkeletonData::Steps<decltype(read(list))> steps;
+  for (const Json& step : list) steps.emplace_back(step.at(0).get<float>(), read(step));
+  require(std::ranges::is_sorted(steps, {}, [](const auto& step) { return step.first; }));
+  return steps;
+}
+
+class Reader {
+ public:
+  SkeletonData read(const Json& file) {
+    data.atlas = file.at("atlas").get<std::vector<std::string>>();
+    data.mix = file.value("mix", 0.f);
+    for (const Json& r : file.at("regions")) {
+      data.regions.push_back({index(r.at(0), data.atlas.size()), Rect::at(pairAt(r, 1), pairAt(r, 3)),
+                              Rect::at(pairAt(r, 5), pairAt(r, 7)), r.size() > 9 && r[9] == 1});
+    }
+    for (const Json& bone : file.at("bones")) readBone(bone);
+    for (const Json& slot : file.at("slots")) readSlot(slot);
+    for (const auto& [name, skin] : file.at("skins").items()) readSkin(skin, data.skins[name]);
+    for (const Json& animation : file.at("animations")) readAnimation(animation);
+    require(!data.animations.empty());
+    return std::move(data);
+  }
+
+ private:
+  int attachment(const std::string& name) {
+    const auto [entry, added] = attachments.emplace(name, int(data.attachments.size()));
+    if (added) data.attachments.push_back(name);
+    return entry->second;
+  }
+
+  void readBone(const Json& json) {
+    const bool root = json.value("parent", -1) < 0;
+    SkeletonData::Bone bone{json.at("name"), root ? -1 : index(json.at("parent"), data.bones.size())};
+    for (size_t c = 0; c < kBoneChannels.size(); ++c) bone.setup[c] = json.value(kBoneChannels[c], kRestingBone[c]);
+    bones.emplace(bone.name, int(data.bones.size()));
+    data.bones.push_back(std::move(bone));
+  }
+
+  void readSlot(const Json& json) {
+    SkeletonData::Slot slot{json.at("name"), index(json.at("bone"), data.bones.size()),
+                            attachment(json.value("attachment", ""))};
+    for (size_t c = 0; c < kSlotChannels.size(); ++c) slot.setup[c] = json.value(kSlotChannels[c], 1.f);
+    slots.emplace(slot.name, int(data.slots.size()));
+    data.slots.push_back(std::move(slot));
+  }
+
+  void readSkin(const Json& json, SkeletonData::Skin& skin) {
+    for (const auto& [slot, entries] : json.items()) {
+      for (const auto& [name, entry] : entries.items()) {
+        const bool tinted = entry.is_array();
+        skin[{slots.at(slot), attachment(name)}] = {index(tinted ? entry.at(0) : entry, data.regions.size()),
+                                                    tinted ? Color::hex(entry.at(1).get<uint32_t>()) : kWhite};
+      }
+    }
+  }
+
+  void readAnimation(const Json& json) {
+    SkeletonData::Animation animation{json.at("name"), json.at("frames")};
+    require(animation.frames > 0);
+    for (const auto& [name, tracks] : optional(json, "bones").items()) {
+      readChannels(tracks, kBoneChannels, bones.at(name), animation.bones);
+    }
+    for (const auto& [name, tracks] : optional(json, "slots").items()) {
+      readChannels(tracks, kSlotChannels, slots.at(name), animation.slots);
+      auto steps = readSteps(optional(tracks, "attachment"), [this](const Json& s) { return attachment(s.at(1)); });
+      if (!steps.empty()) animation.attachments.emplace_back(slots.at(name), std::move(steps));
+    }
+    animation.order = readSteps(optional(json, "order"), [this](const Json& step) {
+      std::vector<int> order;
+      for (const Json& slot : step.at(1)) order.push_back(index(slot, data.slots.size()));
+      return order;
+    });
+    animation.events = readSteps(optional(json, "events"), [](const Json& s) { return s.at(1).get<std::string>(); });
+    animation.box = readSteps(optional(json, "box"),
+                              [](const Json& s) { return Rect::at(pairAt(s, 1), pairAt(s, 3) - pairAt(s, 1)); });
+    data.animations.push_back(std::move(animation));
+  }
+
+  SkeletonData data;
+  std::map<std::string, int> bones;
+  std::map<std::string, int> slots;
+  std::map<std::string, int> attachments{{"", 0}};
+};
+
+}  // namespace
+
+std::optional<SkeletonData> SkeletonData::parse(std::string_view json) {
+  try {
+    return Reader().read(Json::parse(json));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace brevik
