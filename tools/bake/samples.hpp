@@ -1,0 +1,27 @@
+// Sound in memory: read and written through sox, trimmed and levelled here.
+#pragma once
+
+#include "util.hpp"
+
+namespace bake {
+
+/// The loudness of speech, in dB below full scale; effects and music are set against it.
+inline constexpr double kVoiceLevel = -17;
+
+struct Samples {
+  int rate = 44100;
+  int channels = 1;
+  std::vector<float> data;  ///< interleaved
+
+  /// Reads what sox makes of `input` (a file, or "-n") under `effects`.
+  static Samples load(const std::string& input, int rate, int channels, const std::vector<std::string>& effects = {});
+  /// Cuts silence off both ends and fades them. Throws when there is nothing else.
+  void trim();
+  /// Adds all that sounds after `seconds` to the start, and ends there.
+  void fold(double seconds);
+  /// Brings the loud parts to `decibels`, or as near as the peaks allow.
+  void level(double decibels);
+  std::string ogg() const;
+};
+
+}  // namespace bake
