@@ -9,11 +9,26 @@ constexpr int kPageSide = 2048;
 constexpr int kGutter = 2;  ///< round each piece, filled with its edge, so that filtering never meets a neighbour
 constexpr double kSmallestScale = 0.2, kLargestScale = 3;
 
-bool isOpaque(const brevik::Image& image) {
-  for (size_t at = 3; at < image.pixels.size(); at += 4) {
-    if (image.pixels[at] != 255) return false;
+bool isOpaque(const brevik::Image& image, PixelBox part) {
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    for (int x = part.x; x < part.x + part.w; ++x) {
+      if (image.pixels[(size_t(y) * image.width + x) * 4 + 3] != 255) return false;
+    }
   }
   return true;
+}
+
+/// A backdrop without its soft edge and whatever pokes a little past it, if all that is left is opaque.
+std::optional<PixelBox> opaqueCore(const brevik::Image& image, PixelBox ink) {
+  constexpr int kMostShaved = 24;
+  const PixelBox inner{ink.x + kMostShaved, ink.y + kMostShaved, ink.w - 2 * kMostShaved, ink.h - 2 * kMostShaved};
+  if (inner.empty() || !isOpaque(image, inner)) return std::nullopt;
+  PixelBox core = inner;
+  for (; core.x > ink.x && isOpaque(image, {core.x - 1, core.y, 1, core.h}); ++core.w) --core.x;
+  while (core.x + core.w < ink.x + ink.w && isOpaque(image, {core.x + core.w, core.y, 1, core.h})) ++core.w;
+  for (; core.y > ink.y && isOpaque(image, {core.x, core.y - 1, core.w, 1}); ++core.h) --core.y;
+  while (core.y + core.h < ink.y + ink.h && isOpaque(image, {core.x, core.y + core.h, core.w, 1})) ++core.h;
+  return core;
 }
 
 double rounded(double value) { return std::round(value * 100) / 100; }
@@ -44,17 +59,12 @@ void Atlas::Piece::paint(double density) {
   const auto whole = render(ready, {left / pixels, top / pixels, width / pixels, height / pixels}, width, height);
   PixelBox ink = inkOf(whole);
   if (ink.empty()) throw std::runtime_error("this draws nothing");
-  const auto cut = [&] {
-    image = blankImage(ink.w, ink.h);
-    copyPixels(whole, ink, image, 0, 0);
-  };
-  cut();
   // Backdrops stay opaque, which spares the renderer all behind them; all else gets a clear rim for smooth edges.
-  image.opaque = std::min(bounds.w, bounds.h) > 400 && isOpaque(image);
-  if (!image.opaque) {
-    ink = {ink.x - 1, ink.y - 1, ink.w + 2, ink.h + 2};
-    cut();
-  }
+  const auto core = bounds.w >= 1020 && bounds.h >= 760 ? opaqueCore(whole, ink) : std::nullopt;
+  ink = core.value_or(PixelBox{ink.x - 1, ink.y - 1, ink.w + 2, ink.h + 2});
+  image = blankImage(ink.w, ink.h);
+  image.opaque = core.has_value();
+  copyPixels(whole, ink, image, 0, 0);
   box = {(left + ink.x) / pixels, (top + ink.y) / pixels, ink.w / pixels, ink.h / pixels};
 }
 

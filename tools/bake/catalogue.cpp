@@ -23,13 +23,15 @@ Clip readClip(const Node& node) {
   return clip;
 }
 
-/// A clip with all that it takes from the one it is `like`.
+/// A clip with all that it takes from those it is `like`.
 Node spelledOut(const Node& clip, const std::map<std::string, Node>& clips, int depth = 0) {
-  const Node& like = clip["like"];
-  if (!like) return clip;
-  const auto base = clips.find(like.text());
-  if (base == clips.end() || depth > kDeepest) like.fail(fmt::format("there is no other clip '{}'", like.value));
-  return merged(spelledOut(base->second, clips, depth + 1), clip);
+  Node whole;
+  for (const Node& like : clip["like"].items()) {
+    const auto base = clips.find(like.text());
+    if (base == clips.end() || depth > kDeepest) like.fail(fmt::format("there is no other clip '{}'", like.value));
+    whole = merged(whole, spelledOut(base->second, clips, depth + 1));
+  }
+  return merged(whole, clip);
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ void Catalogue::gatherClips(const Node& owner, std::map<std::string, Node>& clip
     gatherClips(lookUp("build", base), clips, depth + 1);
   for (const Node& clip : owner["clips"].entries()) {
     // A clip that is like its own name amends the one it inherits.
-    const bool amends = clip["like"].text("") == clip.key && clips.contains(clip.key);
+    const bool amends = clip["like"].value == clip.key && clips.contains(clip.key);
     Node own = clip;
     if (amends) std::erase_if(own.children, [](const Node& entry) { return entry.key == "like"; });
     clips[clip.key] = amends ? merged(clips[clip.key], own) : own;

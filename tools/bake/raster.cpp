@@ -9,7 +9,6 @@ namespace bake {
 namespace {
 
 constexpr int kLargestSide = 8192;
-constexpr double kReach = 16384;  ///< no drawing lies further from its origin
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -33,17 +32,15 @@ Handle load(const Markup& drawing, Box view) {
 
 /// librsvg's own measure, which errs on the large side.
 Box looseBounds(const Markup& drawing) {
-  constexpr double kSide = 1024, kUnitsPerPixel = 2 * kReach / kSide;
-  const RsvgRectangle viewport{0, 0, kSide, kSide};
+  // The measure reaches beyond the viewport, whose size would only cost time.
+  const RsvgRectangle viewport{0, 0, 8, 8};
   RsvgRectangle ink{}, logical{};
   GError* error = nullptr;
-  rsvg_handle_get_geometry_for_layer(load(drawing, {-kReach, -kReach, 2 * kReach, 2 * kReach}).get(), nullptr,
-                                     &viewport, &ink, &logical, &error);
+  rsvg_handle_get_geometry_for_layer(load(drawing, {0, 0, 8, 8}).get(), nullptr, &viewport, &ink, &logical, &error);
   check(error);
   if (ink.width <= 0 || ink.height <= 0) throw std::runtime_error("this draws nothing");
-  const double margin = 16 + std::max(ink.width, ink.height) * kUnitsPerPixel / 8;  // for blurs and mitres
-  return {ink.x * kUnitsPerPixel - kReach - margin, ink.y * kUnitsPerPixel - kReach - margin,
-          ink.width * kUnitsPerPixel + 2 * margin, ink.height * kUnitsPerPixel + 2 * margin};
+  const double margin = 16 + std::max(ink.width, ink.height) / 8;  // for blurs and mitres
+  return {ink.x - margin, ink.y - margin, ink.width + 2 * margin, ink.height + 2 * margin};
 }
 
 void settleBelow(pugi::xml_node node) {

@@ -9,9 +9,10 @@
 namespace bake {
 namespace {
 
-constexpr const char* kVersion = "sound 1";
+constexpr const char* kVersion = "sound 2";
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr int kRate = 44100;
+constexpr double kLongestTail = 0.7;  ///< seconds; a harp would ring on into the next spoken line
 constexpr double kEffectLevel = kVoiceLevel - 4, kMusicLevel = kVoiceLevel - 12;
 
 /// General MIDI programs, counted from 0.
@@ -81,19 +82,20 @@ double play(const std::string& abc, const Scratch& scratch, const Where& where, 
 /// One layer of an effect: notes, a sox recipe, or notes through a sox recipe.
 Samples layerOf(const Node& layer) {
   const Scratch scratch;
-  std::string input = "-n";
+  std::string input = "-n", effects;
   if (const Node& notes = layer["notes"]) {
     const std::string instrument = layer["instrument"].text("marimba");
     const int program =
         kInstruments.contains(instrument) ? kInstruments.at(instrument) : int(layer["instrument"].number());
-    play(fmt::format("X:1\nM:none\nL:1/16\nQ:1/4={}\nK:C\n%%MIDI program {}\n{}\n", int(layer["tempo"].positive(150)),
-                     program, notes.text()),
-         scratch, notes.where, false);
+    const double seconds = play(fmt::format("X:1\nM:none\nL:1/16\nQ:1/4={}\nK:C\n%%MIDI program {}\n{}\n",
+                                            int(layer["tempo"].positive(150)), program, notes.text()),
+                                scratch, notes.where, false);
     input = scratch / "tune.wav";
+    effects = fmt::format("pad 0 {1} fade q 0 {0} {1} ", seconds + kLongestTail, kLongestTail);
   } else if (!layer["sox"]) {
     layer.fail("a sound needs 'notes', 'sox' or 'mix'");
   }
-  return Samples::load(input, kRate, 1, words(layer["sox"].text("")));
+  return Samples::load(input, kRate, 1, words(effects + layer["sox"].text("")));
 }
 
 std::string bakeEffect(const Node& effect) {
