@@ -1,0 +1,7 @@
+#include "app/launch.hpp"
+
+namespace brevik {
+
+Services connectServices(const Options&, const Record&) { return {}; }
+
+}  // namespace brevik

@@ -1,0 +1,49 @@
+#include "app/launch.hpp"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/room_table.hpp"
+#include "core/room_change.hpp"
+#include "course/fox.hpp"
+#include "course/level.hpp"
+
+namespace brevik {
+namespace {
+
+void fillHooks(Hooks& seam) {
+  seam.populate = populateRoom;
+  seam.foxSpeak = [](std::string_view line) { foxSpeak({std::string(line)}); };
+  seam.goalReached = goalReached;
+  seam.recordNextLevel = [] { colSetProgress(shared().cur_game + 1); };
+}
+
+}  // namespace
+
+Files gameFiles(const Options& options, std::vector<std::string> extra) {
+  extra.insert(extra.begin(), {options.saveFolder() + "/packs", options.bundleFolder()});
+  return {options.saveFolder(), std::move(extra)};
+}
+
+std::function<void(const Event&)> eventLog(const Options& options) {
+  if (options.logFile.empty()) return [](const Event&) {};
+  std::FILE* opened = std::fopen(options.logFile.c_str(), "we");
+  if (!opened) throw std::runtime_error(fmt::format("cannot write the log file {}", options.logFile));
+  return [file = std::shared_ptr<std::FILE>(opened, &std::fclose)](const Event& event) {
+    const std::string line = fmt::format("{} {} {} {}\n", event.frame, event.kindName(), event.name, event.text);
+    std::fputs(line.c_str(), file.get());
+    std::fflush(file.get());
+  };
+}
+
+std::unique_ptr<Game> launch(Host host, Build build, Record config) {
+  auto game = std::make_unique<Game>(std::move(host), build, std::move(config));
+  fillHooks(game->hooks);
+  room_goto(Room::rm_start);
+  world().changeRoom();
+  return game;
+}
+
+}  // namespace brevik

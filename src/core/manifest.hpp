@@ -1,0 +1,45 @@
+// What each room needs loaded.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/rooms.hpp"
+
+namespace brevik {
+
+struct ManifestEntry {
+  std::string name;         ///< in the sprite registry
+  std::string file;         ///< below "sd/"
+  bool p = false;           ///< persistent: kept for the whole run
+  std::optional<float> xo;  ///< the origin from the top left; the centre by default
+  std::optional<float> yo;
+  int strip = 0;  ///< frames side by side; 0: as the file says
+};
+
+/// In loading order. Of two entries with one name the later stays registered.
+using Manifest = std::vector<ManifestEntry>;
+
+inline Manifest& operator+=(Manifest& manifest, const Manifest& more) {
+  manifest.insert(manifest.end(), more.begin(), more.end());
+  return manifest;
+}
+inline Manifest operator+(Manifest manifest, const Manifest& more) { return manifest += more; }
+
+/// The same entries, with `folder` (which ends in a slash) before each file.
+Manifest from(std::string_view folder, Manifest entries);
+/// The one entry that most level rooms share.
+Manifest foxShadow();
+
+/// Built from the shared state as it is now; empty for a room that needs nothing.
+Manifest room_manifest(Room room);
+
+// Each answers for its own rooms only.
+Manifest menusManifest(Room room);
+Manifest coloursManifest(Room room);
+Manifest shapesManifest(Room room);
+Manifest emotionsManifest(Room room);
+Manifest numbersManifest(Room room);
+
+}  // namespace brevik

@@ -1,0 +1,7 @@
+#include "core/manifest.hpp"
+
+namespace brevik {
+
+Manifest emotionsManifest(Room) { return {}; }
+
+}  // namespace brevik

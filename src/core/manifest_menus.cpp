@@ -1,0 +1,7 @@
+#include "core/manifest.hpp"
+
+namespace brevik {
+
+Manifest menusManifest(Room) { return {}; }
+
+}  // namespace brevik

@@ -1,0 +1,123 @@
+#include "core/sprites.hpp"
+
+#include <utility>
+
+#include "core/log.hpp"
+#include "core/shared.hpp"
+#include "engine/services.hpp"
+#include "engine/store/files.hpp"
+
+namespace brevik {
+namespace {
+
+constexpr int kTries = 3;
+
+struct Registry {
+  std::map<std::string, Picture, std::less<>> pictures;
+  std::deque<std::pair<Picture, std::string>> loaded_resources;
+  Picture placeholder;
+};
+
+Registry& registry() { return runState<Registry>(); }
+
+std::string artPath(std::string_view file) { return fmt::format("sd/{}", file); }
+
+Picture placeholderFor(std::string_view path) {
+  missing("picture", path);
+  Picture& original = registry().placeholder;
+  if (!original) original = loadPicture("builtin/spr_placeholder.png");
+  if (!original) original = makePicture({{.width = 1, .height = 1, .density = 1 / 96.f}, {128, 128, 128, 128}});
+  return original.asPlaceholder(path);
+}
+
+void hold(std::string_view name, const Picture& picture, bool persistent) {
+  picture.setName(name);
+  registry().pictures[std::string(name)] = picture;
+  if (!persistent) loaded_resources().emplace_back(picture, name);
+}
+
+}  // namespace
+
+std::deque<std::pair<Picture, std::string>>& loaded_resources() { return registry().loaded_resources; }
+
+Picture findSprite(std::string_view name) {
+  const auto found = registry().pictures.find(name);
+  return found == registry().pictures.end() ? Picture() : found->second;
+}
+
+Picture sprite(std::string_view name) {
+  Picture picture = findSprite(name);
+  if (!picture) missing("picture", name);
+  return picture;
+}
+
+Picture builtinSprite(std::string_view name) {
+  std::string path = fmt::format("builtin/{}.json", name);
+  if (!files().exists(path)) path = fmt::format("builtin/{}.png", name);
+  Picture picture = loadPicture(path);
+  if (!picture) picture = placeholderFor(path);
+  picture.setName(name);
+  return picture;
+}
+
+Picture loadSprite(std::string_view name, std::string_view file) {
+  if (Picture held = findSprite(name)) return held;
+  Picture picture = loadPicture(artPath(file));
+  if (!picture) picture = placeholderFor(artPath(file));
+  hold(name, picture, false);
+  return picture;
+}
+
+void releaseSprite(std::string_view name) {
+  registry().pictures.erase(std::string(name));
+  std::erase_if(loaded_resources(), [name](const auto& entry) { return entry.second == name; });
+}
+
+void loadWholeRunSkeletons() {
+  loadManifest({{"spr_col_fox", "col_learn/fox.json", true}, {"spr_tapHand", "col_learn/hand.json", true}});
+}
+
+void loadManifest(const Manifest& manifest) {
+  std::vector<PictureFile> wanted;
+  std::vector<const ManifestEntry*> entries;
+  for (const ManifestEntry& entry : manifest) {
+    if (entry.p && findSprite(entry.name)) {
+      dlog("Already loaded " + entry.name);
+      continue;
+    }
+    entries.push_back(&entry);
+    wanted.push_back({artPath(entry.file), entry.strip});
+  }
+
+  std::vector<Picture> pictures = loadPictures(wanted);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const ManifestEntry& entry = *entries[i];
+    Picture& picture = pictures[i];
+    if (!picture) dlog("Sprite load error: " + wanted[i].path);
+    for (int tries = 1; !picture && tries < kTries; ++tries) picture = loadPictures({&wanted[i], 1}).front();
+    if (!picture) picture = placeholderFor(wanted[i].path);
+    picture.setOrigin({entry.xo.value_or(picture.width() / 2), entry.yo.value_or(picture.height() / 2)});
+    dlog("Load sprite: " + entry.name);
+    hold(entry.name, picture, entry.p);
+  }
+}
+
+void obj_loader::freeRoomPictures() {
+  for (const auto& [picture, name] : std::exchange(loaded_resources(), {})) {
+    dlog("Remove sprite: " + name);
+    if (findSprite(name) == picture) registry().pictures.erase(name);
+  }
+}
+
+void obj_loader::load() {
+  // Held a moment longer, so that a file which both rooms use is not read again.
+  const auto leaving = loaded_resources();
+  freeRoomPictures();
+  loadManifest(room_manifest(target));
+}
+
+void obj_loader::notice(const Notice& notice) {
+  if (notice.kind == Notice::Kind::PictureLoaded) dlog(notice.data.toJson());
+}
+
+}  // namespace brevik

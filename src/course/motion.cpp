@@ -1,0 +1,27 @@
+#include "course/motion.hpp"
+
+namespace brevik {
+
+void keepInView(Object& object) {
+  const Rect box = object.box();
+  const Rect seen = view();
+  const auto inward = [](float beforeStart, float pastEnd) {
+    return beforeStart > 0 ? beforeStart : -std::max(0.f, pastEnd);
+  };
+  object.pos +=
+      {inward(seen.left - box.left, box.right - seen.right), inward(seen.top - box.top, box.bottom - seen.bottom)};
+}
+
+void Squash::start() {
+  if (!running()) full = object.scale;
+  progress.start();
+}
+
+bool Squash::step() {
+  if (!running()) return false;
+  const bool ended = progress.step();
+  object.scale = ended ? full : full * (1 - dip * std::sin(kPi * progress.value()));
+  return ended;
+}
+
+}  // namespace brevik

@@ -1,0 +1,122 @@
+#include "courses/colours/blotch.hpp"
+
+namespace brevik {
+namespace {
+
+constexpr Vec2 kPainterPlace{220, 460};
+constexpr Vec2 kBlotchPlace{665, 249};
+constexpr Color kRimAroundWhite{170, 170, 170};
+constexpr float kWalkingSpeed = 10;
+
+std::string nameLine() { return "colors/col_" + colored(shared().current_color); }
+Lines instruction() { return {nameLine() + "_tap"}; }
+
+}  // namespace
+
+void obj_col_blotch::create() {
+  setPicture(sprite("spr_col_blotch"));
+  tint = getColorVal(getColor(shared().current_color)).value_or(kWhite);
+  depth = 1;
+  show.start(2_frames);
+}
+
+void obj_col_blotch::pressed() {
+  if (show.running() || std::exchange(busy, true)) return;
+  setTouchable<obj_col_fox>(false);
+  snd_tapCorrect();
+  for (auto& level : all<obj_game_control>()) level.stopHint();
+  blink.start();
+  ums_new_send_event("introduce_color+" + getColor(shared().current_color), "tap_color", courseMinutes());
+}
+
+void obj_col_blotch::step() {
+  if (!blink.step()) return;
+  sel = true;
+  speakLine(nameLine(), {this, &obj_col_blotch::nameSaid});
+}
+
+void obj_col_blotch::nameSaid() {
+  busy = false;
+  onNamed();
+}
+
+void obj_col_blotch::draw(Canvas& canvas) {
+  if (sel) {
+    const auto flat = canvas.use(shd_colf);
+    canvas.draw(sprite("spr_col_blotch_s"), pos, {.scale = scale, .tint = tint == kWhite ? kRimAroundWhite : kWhite});
+  }
+  drawSelf(canvas);
+}
+
+void obj_col_fox::create() {
+  ColoursFox::create();
+  anim_set(*this, "brush_1", getColor_s(shared().current_color));
+  paintSound.start(1_frames);
+}
+
+void obj_col_fox::leave() {
+  // Nothing that it was still saying may take the brush out of its paw.
+  destroyAll<VoiceQueue>();
+  play("brush_3");
+  snd("snd_paint_end");
+}
+
+void obj_col_fox::animationEnd(std::string_view ended) {
+  ColoursFox::animationEnd(ended);
+  if (ended == "brush_1") {
+    play("idle");
+    onPainted();
+  } else if (ended == "brush_3") {
+    play("walk");
+    glideTo(kFoxPlace, kWalkingSpeed);
+  }
+}
+
+void obj_col_learn_next::endLevel() {
+  destroyAll<obj_col_blotch, obj_tapHand>();
+  for (auto& fox : all<obj_col_fox>()) fox.leave();
+}
+
+void obj_col_learn_control::create() {
+  obj_game_control::create();
+  spawn<obj_background_tiled>(roomCentre(), sprite("spr_col_learn_bg_tile"));
+  fox = spawn<obj_col_fox>(kPainterPlace);
+  fox->onPainted = {this, &obj_col_learn_control::painted};
+  fox->onTap = {this, &obj_col_learn_control::repeatInstruction};
+}
+
+void obj_col_learn_control::painted() {
+  blotch = spawn<obj_col_blotch>(kBlotchPlace, Callback{this, &obj_col_learn_control::colourNamed});
+  foxSpeak(instruction(), {this, &obj_col_learn_control::firstInstructionSaid});
+}
+
+void obj_col_learn_control::firstInstructionSaid() { firstRun() ? showHand() : waitForTap(); }
+
+void obj_col_learn_control::waitForTap() {
+  if (!goalReached()) armHint();
+}
+
+void obj_col_learn_control::repeatInstruction() {
+  if (goalReached()) return;
+  stopHint();
+  foxSpeak(instruction(), {this, &obj_col_learn_control::waitForTap});
+}
+
+void obj_col_learn_control::hintDue() {
+  if (!goalReached()) foxSpeak(instruction(), {this, &obj_col_learn_control::showHand});
+}
+
+void obj_col_learn_control::showHand() {
+  if (goalReached() || blotch->busy) return;
+  armHint();
+  showTapHand(blotch->pos);
+}
+
+void obj_col_learn_control::colourNamed() {
+  if (goalReached()) return;
+  stopHint();
+  fox->praise(LevelFox::Cheer::Either);
+  showNextButton<obj_col_learn_next>();
+}
+
+}  // namespace brevik

@@ -1,0 +1,82 @@
+#include "engine/engine.hpp"
+
+#include <bit>
+#include <stdexcept>
+
+namespace brevik {
+namespace {
+
+Engine* running = nullptr;
+
+}  // namespace
+
+Engine::Current::Current(Engine* engine) {
+  if (running) throw std::logic_error("only one game can run at a time");
+  running = engine;
+}
+
+Engine::Current::~Current() { running = nullptr; }
+
+void Engine::runFrame() {
+  ++frame;
+  if (steppedAudio) mixer.advance(Mixer::kRate / kFramesPerSecond);
+  // A room asked for between two frames opens first, so that no frame begins in a room that is being left.
+  world.changeRoom();
+  input.beginFrame();
+  dialogs.update(input);
+  world.update(host.services.poll(), input.pressedKeys());
+  draw();
+}
+
+void Engine::draw() {
+  Canvas& canvas = graphics.canvas;
+  canvas.drawCalls = 0;
+  const Rect seen = world.view;
+  {
+    const auto inFrame = graphics.beginFrame(seen);
+    world.drawFrame(canvas);
+  }
+  {
+    const auto inWindow = graphics.beginWindow(seen);
+    if (graphics.showsFrame) {
+      const auto replacing = canvas.use(kBlendCopy);
+      const Vec2 scale{seen.width() / graphics.port.x, seen.height() / graphics.port.y};
+      canvas.draw(graphics.frame, seen.corner(), {.scale = scale});
+    }
+    world.drawPass(Pass::After, canvas);
+  }
+  {
+    const auto inWindow = graphics.beginWindow(Rect::at({}, seen.size()));
+    for (const Pass pass : {Pass::GuiBegin, Pass::Gui, Pass::GuiEnd}) world.drawPass(pass, canvas);
+  }
+  const auto inWindow = graphics.beginWindow(seen);
+  dialogs.draw(canvas);
+}
+
+std::string_view Event::kindName() const {
+  constexpr std::string_view kNames[] = {"room",    "voice",   "sound", "analytics1", "analytics2",
+                                         "message", "service", "log",   "missing"};
+  return kNames[int(kind)];
+}
+
+void emit(Event::Kind kind, std::string_view name, std::string_view text) {
+  if (running->host.observe) running->host.observe({running->frame, kind, std::string(name), std::string(text)});
+}
+
+void missing(std::string_view what, std::string_view name) { emit(Event::Kind::Missing, name, what); }
+
+void seedFromClock() { running->random = Random(std::bit_cast<uint64_t>(device().clock())); }
+int frameNumber() { return running->frame; }
+void endGame() { running->quit = true; }
+
+Device& device() { return running->host.device; }
+Files& files() { return running->host.files; }
+Services& services() { return running->host.services; }
+Random& chance() { return running->random; }
+Mixer& mixer() { return running->mixer; }
+Input& input() { return running->input; }
+Graphics& graphics() { return running->graphics; }
+Dialogs& dialogs() { return running->dialogs; }
+World& world() { return running->world; }
+
+}  // namespace brevik

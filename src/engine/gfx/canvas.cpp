@@ -1,0 +1,242 @@
+#include "engine/gfx/canvas.hpp"
+
+#include <utility>
+
+#include "engine/gfx/graphics.hpp"
+
+namespace brevik {
+namespace {
+
+constexpr Rect kWholeTexture{0, 0, 1, 1};
+/// Below this many pixels for each texel, by area, plain filtering starts to skip texels.
+constexpr float kShrunk = 1 / 5.5f;
+/// An opaque picture this large is worth a draw call of its own, without blending.
+constexpr float kLargeShareOfTarget = 0.25f;
+
+/// Where `part` of `from` lands when `from` is stretched over `to`.
+Rect mapped(Rect part, Rect from, Rect to) {
+  const Vec2 k{to.width() / from.width(), to.height() / from.height()};
+  return Rect::at(to.corner() + (part.corner() - from.corner()) * k, part.size() * k);
+}
+
+void addQuad(std::vector<Vertex>& out, const Affine& place, Rect box, Rect uv, Color tint, float alpha) {
+  const auto rgba = Vertex::of({}, tint, alpha).rgba;
+  const Vertex topLeft{place * box.corner(), uv.corner(), rgba};
+  const Vertex topRight{place * Vec2{box.right, box.top}, {uv.right, uv.top}, rgba};
+  const Vertex bottomLeft{place * Vec2{box.left, box.bottom}, {uv.left, uv.bottom}, rgba};
+  const Vertex bottomRight{place * Vec2{box.right, box.bottom}, {uv.right, uv.bottom}, rgba};
+  out.insert(out.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+}
+
+}  // namespace
+
+void Mesh::addPart(Rect part, Rect to, Color tint, float alpha, int frame) {
+  if (!picture || picture.isSkeleton()) return;
+  const Rect& stored = picture.art().stored;
+  const Rect shown = part.intersection(stored);
+  if (shown.empty()) return;
+  addQuad(vertices, {}, mapped(shown, part, to), mapped(shown, stored, picture.uv(frame)), tint, alpha);
+}
+
+Batch& Canvas::batchFor(const std::shared_ptr<Texture>& texture, Blend blend) {
+  if (!batches.empty()) {
+    Batch& last = batches.back();
+    if (last.texture == texture && last.blend == blend && last.writes == state.writes && last.effect == state.effect) {
+      return last;
+    }
+  }
+  return batches.emplace_back(Batch{texture, state.effect, blend, state.writes, int(vertices.size()), 0, false});
+}
+
+void Canvas::quad(const std::shared_ptr<Texture>& texture, const Affine& place, Rect box, Rect uv, Color tint,
+                  float alpha, bool opaque) {
+  const Rect bounds = place.bounds(box);
+  const Rect seen = bounds.intersection(state.area);
+  if (seen.empty() || (alpha <= 0 && state.blend == kBlendNormal)) return;
+
+  // Filling pixels is what a frame costs, so nothing is blended with, or drawn under, what covers it.
+  const float targetArea = state.area.width() * state.area.height();
+  const bool plain = !state.effect.shader && state.writes == Writes::All;
+  const bool solid = plain && opaque && alpha >= 1 && state.blend == kBlendNormal &&
+                     seen.width() * seen.height() > targetArea * kLargeShareOfTarget;
+  const Blend blend = solid ? kBlendCopy : state.blend;
+  if (plain && blend == kBlendCopy && place.b == 0 && place.c == 0 &&
+      bounds.grown(0.01f).intersection(state.area) == state.area) {
+    batches.clear();
+    vertices.clear();
+  }
+
+  Batch& batch = batchFor(texture, blend);
+  addQuad(vertices, place, box, uv, tint, alpha);
+  batch.count += 6;
+  if (texture) {
+    const Vec2 port = state.target ? state.target->size() : state.windowPort;
+    const float pixels = std::abs(place.determinant()) * box.width() * box.height() * port.x * port.y / targetArea;
+    const Vec2 texels = uv.size() * texture->size();
+    batch.shrunk |= pixels < texels.x * texels.y * kShrunk;
+  }
+}
+
+void Canvas::flush() {
+  if (batches.empty()) return;
+  if (state.target) {
+    renderer.draw(*state.target, state.area, batches, vertices);
+  } else if (state.windowPort != Vec2{}) {
+    renderer.drawToWindow(state.windowPort, state.area, batches, vertices);
+  }
+  drawCalls += int(batches.size());
+  batches.clear();
+  vertices.clear();
+}
+
+void Canvas::draw(const Picture& picture, Vec2 at, const Look& look) {
+  drawPlaced(picture, Affine::of(at, look.scale, look.angle), look.tint, look.alpha, look.frame);
+}
+
+void Canvas::drawPlaced(const Picture& picture, const Affine& place, Color tint, float alpha, int frame) {
+  if (!picture) return;
+  const Art& art = picture.art();
+  if (art.skeleton) {
+    const Skeleton still(art.skeleton);
+    for (const auto& piece : still.pose(float(frame)).pieces) drawPiece(art, piece, place, tint, alpha);
+  } else {
+    quad(art.pages[0].texture, place, art.stored.moved(-picture.origin()), picture.uv(frame), tint, alpha, art.opaque);
+  }
+}
+
+void Canvas::drawPiece(const Art& art, const Pose::Piece& piece, const Affine& place, Color tint, float alpha) {
+  const auto& region = *piece.region;
+  const auto& texture = art.pages[region.page].texture;
+  quad(texture, place * piece.transform, region.box,
+       mapped(region.pixels, Rect::at({}, texture->size()), kWholeTexture), tint * piece.tint,
+       std::min(alpha, 1.f) * piece.alpha, region.opaque);
+}
+
+void Canvas::drawPart(const Picture& picture, Rect part, Vec2 corner, const Look& look) {
+  if (!picture || picture.isSkeleton()) return;
+  const Art& art = picture.art();
+  const Rect shown = part.intersection(art.stored);
+  if (shown.empty()) return;
+  quad(art.pages[0].texture, Affine::of(corner, look.scale, look.angle), shown.moved(-part.corner()),
+       mapped(shown, art.stored, picture.uv(look.frame)), look.tint, look.alpha, art.opaque);
+}
+
+void Canvas::drawStretched(const Picture& picture, Rect over, const Look& look) {
+  if (picture.bounds().empty()) return;
+  const Vec2 scale{over.width() / picture.width(), over.height() / picture.height()};
+  drawPlaced(picture, Affine::of(over.corner() + picture.origin() * scale, scale), look.tint, look.alpha, look.frame);
+}
+
+void Canvas::drawTiled(const Picture& picture, Vec2 at, const Look& look) {
+  const Rect tile = Affine::of(at, look.scale).bounds(picture.bounds());
+  if (tile.width() < 1 || tile.height() < 1) return;
+  const Vec2 first{std::floor((state.area.left - tile.left) / tile.width()),
+                   std::floor((state.area.top - tile.top) / tile.height())};
+  for (float row = first.y; tile.top + row * tile.height() < state.area.bottom; ++row) {
+    for (float column = first.x; tile.left + column * tile.width() < state.area.right; ++column) {
+      draw(picture, at + tile.size() * Vec2{column, row}, look);
+    }
+  }
+}
+
+void Canvas::draw(const Surface& surface, Vec2 corner, const Look& look) {
+  const auto texture = surface.texture();
+  if (!texture || texture == state.target) return;
+  quad(texture, Affine::of(corner, look.scale, look.angle), Rect::at({}, surface.size()), kWholeTexture, look.tint,
+       look.alpha, false);
+}
+
+void Canvas::draw(const Mesh& mesh) {
+  const auto& from = mesh.vertices;
+  if (from.size() < 3) return;
+  if (!state.effect.shader || !state.effect.shader->vertex) {
+    const auto [left, right] = std::ranges::minmax(from, {}, [](const Vertex& v) { return v.pos.x; });
+    if (right.pos.x < state.area.left || left.pos.x > state.area.right) return;
+  }
+  const bool textured = mesh.picture && !mesh.picture.art().pages.empty();
+  Batch& batch = batchFor(textured ? mesh.picture.art().pages[0].texture : nullptr, state.blend);
+  if (mesh.kind == Mesh::Kind::Triangles) {
+    vertices.insert(vertices.end(), from.begin(), from.end() - std::ptrdiff_t(from.size() % 3));
+  } else {
+    for (size_t i = 2; i < from.size(); ++i) {
+      vertices.insert(vertices.end(), {from[mesh.kind == Mesh::Kind::Fan ? 0 : i - 2], from[i - 1], from[i]});
+    }
+  }
+  batch.count = int(vertices.size()) - batch.first;
+}
+
+void Canvas::text(std::string_view words, Vec2 at, const TextStyle& style, const Look& look) {
+  if (words.empty()) return;
+  // Small text is rendered small rather than shrunk, which keeps it crisp.
+  const float k = std::clamp(std::ceil(std::abs(look.scale.y) * 8) / 8, 0.125f, 4.f);
+  const Picture picture = graphics().cachedText(words, {style.size * k, style.anchor, style.wrapWidth * k});
+  draw(picture, at, {look.scale / k, look.angle, look.tint, look.alpha});
+}
+
+void Canvas::rect(Rect box, Color color, float alpha) { quad(nullptr, {}, box, kWholeTexture, color, alpha, true); }
+
+void Canvas::roundedRect(Rect box, float radius, Color color, float alpha) {
+  if (radius <= 0) return rect(box, color, alpha);
+  const Rect inner = box.grown(-radius);
+  const Vec2 corners[] = {
+      {inner.right, inner.top}, inner.corner(), {inner.left, inner.bottom}, {inner.right, inner.bottom}};
+  const int steps = int(std::clamp(radius / 3, 4.f, 24.f));
+  Mesh fan{Mesh::Kind::Fan};
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int i = 0; i <= steps; ++i) {
+      const float angle = 90 * (float(corner) + float(i) / float(steps));
+      fan.vertices.push_back(Vertex::of(corners[corner] + polar(radius, angle), color, alpha));
+    }
+  }
+  draw(fan);
+}
+
+void Canvas::outline(Rect box, Color color, float alpha, float width) {
+  const Rect in = box.grown(-width);
+  rect({box.left, box.top, box.right, in.top}, color, alpha);
+  rect({box.left, in.bottom, box.right, box.bottom}, color, alpha);
+  rect({box.left, in.top, in.left, in.bottom}, color, alpha);
+  rect({in.right, in.top, box.right, in.bottom}, color, alpha);
+}
+
+void Canvas::circle(Vec2 centre, float radius, Color color, float alpha) {
+  roundedRect(Rect::around(centre, both(2 * radius)), radius, color, alpha);
+}
+
+void Canvas::line(Vec2 from, Vec2 to, float width, Color color, float alpha) {
+  quad(nullptr, Affine::of(from, {1, 1}, directionTo(from, to)), {0, -width / 2, distance(from, to), width / 2},
+       kWholeTexture, color, alpha, false);
+}
+
+void Canvas::clear(Color color, float alpha) {
+  const auto plain = use(Effect{});
+  const auto replacing = use(kBlendCopy);
+  const auto everything = use(Writes::All);
+  fill(color, alpha);
+}
+
+Canvas::Scope Canvas::use(Effect effect) {
+  return Scope([this, old = std::exchange(state.effect, std::move(effect))] { state.effect = old; });
+}
+
+Canvas::Scope Canvas::use(Blend blend) {
+  return Scope([this, old = std::exchange(state.blend, blend)] { state.blend = old; });
+}
+
+Canvas::Scope Canvas::use(Writes writes) {
+  return Scope([this, old = std::exchange(state.writes, writes)] { state.writes = old; });
+}
+
+Canvas::Scope Canvas::into(const Surface& surface, Vec2 corner) {
+  return retarget({.target = surface.texture(), .area = surface ? Rect::at(corner, surface.size()) : Rect{}});
+}
+
+Canvas::Scope Canvas::retarget(State next) {
+  flush();
+  return Scope([this, old = std::exchange(state, std::move(next))] {
+    flush();
+    state = old;
+  });
+}
+
+}  // namespace brevik

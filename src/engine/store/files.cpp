@@ -1,0 +1,144 @@
+#include "engine/store/files.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/events.hpp"
+
+namespace brevik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUnfinished = ".part";
+constexpr std::string_view kDamaged = ".damaged";
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : fd(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+
+  const int fd;
+};
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (file.fd < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.fd, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return ::fsync(file.fd) == 0;
+}
+
+}  // namespace
+
+bool isSafePath(std::string_view name) {
+  if (name.find_first_of(std::string_view("\0\\", 2)) != std::string_view::npos) return false;
+  for (size_t from = 0; from <= name.size();) {
+    const size_t to = std::min(name.find('/', from), name.size());
+    const std::string_view step = name.substr(from, to - from);
+    if (step.empty() || step == "." || step == "..") return false;
+    from = to + 1;
+  }
+  return true;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status {};
+  if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  std::string bytes(status.st_size, '\0');
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+    if (got == 0 || (got < 0 && errno != EINTR)) return {};
+    if (got > 0) done += got;
+  }
+  return bytes;
+}
+
+bool writeWholeFile(const std::string& path, std::string_view bytes) {
+  const fs::path folder = fs::path(path).parent_path();
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const std::string aside = path + std::string(kUnfinished);
+  if (!writeAndSync(aside, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {
+    const int reason = errno;
+    ::unlink(aside.c_str());
+    errno = reason;
+    return false;
+  }
+  // The rename is only safe from a power cut once the folder is on the disk too.
+  if (const Descriptor parent(folder, O_RDONLY | O_DIRECTORY); parent.fd >= 0) ::fsync(parent.fd);
+  return true;
+}
+
+Files::Files(std::string saveFolder, std::vector<std::string> readOnlyFolders) : folders(std::move(readOnlyFolders)) {
+  folders.insert(folders.begin(), std::move(saveFolder));
+}
+
+std::string Files::saved(std::string_view name) const { return fmt::format("{}/{}", saveFolder(), name); }
+
+std::optional<std::string> Files::locate(std::string_view name) const {
+  if (!isSafePath(name)) return {};
+  for (const std::string& folder : folders) {
+    std::string path = fmt::format("{}/{}", folder, name);
+    if (struct stat status{}; ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return path;
+  }
+  return {};
+}
+
+bool Files::exists(std::string_view name) const { return locate(name).has_value(); }
+
+std::optional<std::string> Files::read(std::string_view name) const {
+  const auto path = locate(name);
+  return path ? readWholeFile(*path) : std::nullopt;
+}
+
+std::vector<std::string> Files::list(std::string_view folder) const {
+  std::vector<std::string> names;
+  if (!isSafePath(folder)) return names;
+  std::error_code error;
+  for (fs::directory_iterator entry(saved(folder), error), end; !error && entry != end; entry.increment(error)) {
+    std::string name = entry->path().filename();
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored) && !name.ends_with(kUnfinished) && !name.ends_with(kDamaged)) {
+      names.push_back(std::move(name));
+    }
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+bool Files::write(std::string_view name, std::string_view bytes) {
+  errno = EINVAL;
+  if (isSafePath(name) && writeWholeFile(saved(name), bytes)) return true;
+  emit(Event::Kind::Log, fmt::format("Cannot save {}: {}", name, std::strerror(errno)));
+  return false;
+}
+
+void Files::remove(std::string_view name) {
+  if (isSafePath(name)) ::unlink(saved(name).c_str());
+}
+
+void Files::setAside(std::string_view name) {
+  if (!isSafePath(name)) return;
+  std::string free = fmt::format("{}{}", name, kDamaged);
+  for (int copy = 2; exists(free); ++copy) free = fmt::format("{}.{}{}", name, copy, kDamaged);
+  if (::rename(saved(name).c_str(), saved(free).c_str()) == 0) {
+    emit(Event::Kind::Log, fmt::format("Cannot read {}: kept as {}", name, free));
+  }
+}
+
+}  // namespace brevik

@@ -1,0 +1,239 @@
+#include "platform/gl_renderer.hpp"
+
+#include <GLES2/gl2.h>
+#include <fmt/core.h>
+
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+
+namespace brevik {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr const char* kPlainPlace = "vec2 place(vec2 position) { return position; }";
+constexpr const char* kPlainFragment = "void main() { gl_FragColor = BASE * v_color; }";
+constexpr const char* kVaryings = "varying vec2 v_uv; varying vec4 v_color; varying vec2 v_pos;\n";
+constexpr const char* kVertexMain = R"(
+attribute vec2 a_pos; attribute vec2 a_uv; attribute vec4 a_color;
+uniform vec4 u_view;
+void main() {
+  v_pos = place(a_pos);
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = vec4(v_pos * u_view.xy + u_view.zw, 0.0, 1.0);
+})";
+constexpr const char* kFragmentStart = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D s_base;
+)";
+
+class GlTexture : public Texture {
+ public:
+  GlTexture(int w, int h, const uint8_t* rgba) : Texture(w, h) {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    }
+  }
+  ~GlTexture() override {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &id);
+  }
+
+  /// Smaller copies cost time to make and to read, so only a texture that is drawn small gets them.
+  void bind(bool shrunk) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    if (shrunk && !hasSmallerCopies) glGenerateMipmap(GL_TEXTURE_2D);
+    hasSmallerCopies |= shrunk;
+    if (shrunk != readsSmallerCopies) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    }
+    readsSmallerCopies = shrunk;
+  }
+
+  void bindAsTarget() {
+    const bool fresh = framebuffer == 0;
+    if (fresh) glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (fresh) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    hasSmallerCopies = false;
+  }
+
+ private:
+  GLuint id = 0;
+  GLuint framebuffer = 0;
+  bool hasSmallerCopies = false;
+  bool readsSmallerCopies = false;
+};
+
+class Program {
+ public:
+  Program(const Shader* shader, bool textured) {
+    const char* name = shader ? shader->name : "plain";
+    compile(GL_VERTEX_SHADER, name,
+            fmt::format("{}{}{}", kVaryings, shader && shader->vertex ? shader->vertex : kPlainPlace, kVertexMain));
+    compile(
+        GL_FRAGMENT_SHADER, name,
+        fmt::format("{}{}#define BASE {}\n{}", kFragmentStart, kVaryings,
+                    textured ? "texture2D(s_base, v_uv)" : "vec4(1.0)", shader ? shader->fragment : kPlainFragment));
+    glBindAttribLocation(id, kPosition, "a_pos");
+    glBindAttribLocation(id, kUv, "a_uv");
+    glBindAttribLocation(id, kColor, "a_color");
+    glLinkProgram(id);
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error(fmt::format("the shader {} does not link", name));
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program() { glDeleteProgram(id); }
+
+  void use(const Effect& effect, const std::array<float, 4>& view) {
+    glUseProgram(id);
+    glUniform4fv(location("u_view"), 1, view.data());
+    for (const Uniform& uniform : effect.uniforms) {
+      const auto set = uniform.count == 1 ? glUniform1fv : uniform.count == 2 ? glUniform2fv : glUniform4fv;
+      set(location(uniform.name), 1, uniform.values.data());
+    }
+    if (!effect.sampler) return;
+    glUniform1i(location(effect.samplerName), 1);
+    glActiveTexture(GL_TEXTURE1);
+    static_cast<GlTexture&>(*effect.sampler).bind(false);
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+ private:
+  void compile(GLenum stage, const char* name, const std::string& source) const {
+    const GLuint part = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(part, 1, &text, nullptr);
+    glCompileShader(part);
+    GLint compiled = 0;
+    glGetShaderiv(part, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 512> log{};
+    glGetShaderInfoLog(part, log.size(), nullptr, log.data());
+    glAttachShader(id, part);
+    glDeleteShader(part);
+    if (!compiled) throw std::runtime_error(fmt::format("the shader {} does not compile: {}", name, log.data()));
+  }
+
+  GLint location(std::string_view name) {
+    auto found = locations.find(name);
+    if (found == locations.end()) {
+      found = locations.emplace(name, glGetUniformLocation(id, std::string(name).c_str())).first;
+    }
+    return found->second;
+  }
+
+  const GLuint id = glCreateProgram();
+  std::map<std::string, GLint, std::less<>> locations;
+};
+
+void setBlending(Blend blend, Writes writes) {
+  constexpr GLenum kFactors[] = {
+      GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+  blend == kBlendCopy ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+  glBlendFunc(kFactors[blend.source], kFactors[blend.destination]);
+  const bool color = writes != Writes::AlphaOnly;
+  glColorMask(color, color, color, writes != Writes::ColorOnly);
+}
+
+}  // namespace
+
+Rect letterbox(Vec2 port, Vec2 window) {
+  const Vec2 size = port * std::min(window.x / port.x, window.y / port.y);
+  const Vec2 corner = (window - size) / 2;
+  return Rect::at({std::floor(corner.x), std::floor(corner.y)}, {std::round(size.x), std::round(size.y)});
+}
+
+struct GlRenderer::Impl {
+  /// Textures hold their top row first; the window has it last.
+  void run(Rect area, bool flipped, std::span<const Batch> batches, std::span<const Vertex> vertices) {
+    const Vec2 k{2 / area.width(), (flipped ? -2.f : 2.f) / area.height()};
+    const std::array view{k.x, k.y, -area.centre().x * k.x, -area.centre().y * k.y};
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    for (const Batch& batch : batches) {
+      const std::pair key{batch.effect.shader, batch.texture != nullptr};
+      programs.try_emplace(key, key.first, key.second).first->second.use(batch.effect, view);
+      if (batch.texture) static_cast<GlTexture&>(*batch.texture).bind(batch.shrunk && canShrink);
+      setBlending(batch.blend, batch.writes);
+      glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+  }
+
+  std::function<Vec2()> windowSize;
+  std::map<std::pair<const Shader*, bool>, Program> programs;
+  GLuint buffer = 0;
+  bool canShrink = false;  ///< smaller copies of textures of any size
+};
+
+GlRenderer::GlRenderer(std::function<Vec2()> windowSize) : impl(std::make_unique<Impl>()) {
+  impl->windowSize = std::move(windowSize);
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  impl->canShrink = extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
+  glDisable(GL_DITHER);
+  glGenBuffers(1, &impl->buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, impl->buffer);
+  const auto describe = [](Attribute attribute, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, pos));
+  describe(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+  describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, rgba));
+}
+
+GlRenderer::~GlRenderer() { glDeleteBuffers(1, &impl->buffer); }
+
+std::unique_ptr<Texture> GlRenderer::makeTexture(int width, int height, const uint8_t* rgba) {
+  return std::make_unique<GlTexture>(width, height, rgba);
+}
+
+void GlRenderer::draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) {
+  static_cast<GlTexture&>(target).bindAsTarget();
+  glViewport(0, 0, target.width, target.height);
+  impl->run(area, false, batches, vertices);
+}
+
+void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) {
+  const Vec2 window = impl->windowSize();
+  const Rect inside = letterbox(port, window);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The frame surface is the one thing copied into the window, and the bars are cleared with it.
+  if (inside.size() != window && batches.front().blend == kBlendCopy) {
+    glColorMask(true, true, true, true);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glViewport(GLint(inside.left), GLint(window.y - inside.bottom), GLsizei(inside.width()), GLsizei(inside.height()));
+  impl->run(area, true, batches, vertices);
+}
+
+Image GlRenderer::readWindow() const {
+  const Vec2 size = impl->windowSize();
+  Image image{{int(size.x), int(size.y)}};
+  const size_t stride = size_t(image.width) * 4;
+  std::vector<uint8_t> upsideDown(stride * image.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+  for (const uint8_t* end = upsideDown.data() + upsideDown.size(); end != upsideDown.data(); end -= stride) {
+    image.pixels.insert(image.pixels.end(), end - stride, end);
+  }
+  for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+  return image;
+}
+
+void GlRenderer::finish() const { glFinish(); }
+
+}  // namespace brevik

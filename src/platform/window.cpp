@@ -1,0 +1,215 @@
+#include "platform/window.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace brevik {
+namespace {
+
+[[noreturn]] void fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+std::optional<Key> translate(SDL_Keycode code) {
+  if (code == SDLK_AC_BACK) return Key::Backspace;
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return Key::Enter;
+  if (code == SDLK_LCTRL || code == SDLK_RCTRL) return Key::Control;
+  if (code == SDLK_LSHIFT || code == SDLK_RSHIFT) return Key::Shift;
+  return keyNamed(SDL_GetKeyName(code));
+}
+
+struct Video {
+  explicit Video(bool offscreen) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct Window::Impl {
+  explicit Impl(bool offscreen) : video(offscreen) {}
+
+  /// From a share of the window to units from the view's top left.
+  Vec2 inView(Vec2 share, const Engine& engine) const {
+    const Rect shown = letterbox(engine.graphics.port, pixels());
+    const Vec2 at = share * pixels() - shown.corner();
+    return Vec2{at.x / shown.width(), at.y / shown.height()} * engine.world.view.size();
+  }
+
+  Vec2 mouseInView(int x, int y, const Engine& engine) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return inView({float(x) / float(width), float(y) / float(height)}, engine);
+  }
+
+  Vec2 pixels() const {
+    int width = 1, height = 1;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    return {std::max(1, width), std::max(1, height)};
+  }
+
+  void touch(const SDL_TouchFingerEvent& event, Engine& engine) {
+    auto* slot = std::ranges::find(fingers, event.fingerId);
+    if (slot == fingers.end() && event.type == SDL_FINGERDOWN)
+      slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+    if (slot == fingers.end()) return;
+    const int finger = int(slot - fingers.begin());
+    *slot = event.fingerId;
+    engine.input.fingerDown(finger, inView({event.x, event.y}, engine));
+    if (event.type != SDL_FINGERUP) return;
+    engine.input.fingerUp(finger);
+    slot->reset();
+  }
+
+  void key(const SDL_KeyboardEvent& event, Engine& engine) {
+    const SDL_Keycode code = event.keysym.sym;
+    const bool typing = engine.dialogs.wantsText();
+    const auto known = translate(code);
+    if (event.type == SDL_KEYUP) {
+      if (known) engine.input.keyUp(*known);
+    } else if (typing && (code == SDLK_ESCAPE || code == SDLK_AC_BACK)) {
+      engine.dialogs.cancel();
+    } else if (known && (!event.repeat || typing)) {
+      engine.input.keyDown(*known);
+    }
+  }
+
+  void windowEvent(Uint8 what, Engine& engine) {
+    if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) {
+      engine.input.liftAll();
+      fingers.fill({});
+    }
+    const bool hides = what == SDL_WINDOWEVENT_MINIMIZED;
+    const bool shows =
+        what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_FOCUS_GAINED;
+    if (minimised ? shows : hides) engine.mixer.pauseAll(minimised = hides);
+  }
+
+  void handle(const SDL_Event& event, Engine& engine) {
+    switch (event.type) {
+      case SDL_QUIT:
+        engine.quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        return windowEvent(event.window.event, engine);
+      case SDL_MOUSEMOTION:
+        return engine.input.fingerMove(0, mouseInView(event.motion.x, event.motion.y, engine));
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        return engine.input.fingerDown(0, mouseInView(event.button.x, event.button.y, engine));
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) engine.input.fingerUp(0);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        return touch(event.tfinger, engine);
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        return key(event.key, engine);
+      case SDL_TEXTINPUT:
+        return engine.input.type(event.text.text);
+      default:
+        break;
+    }
+  }
+
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
+  std::optional<GlRenderer> renderer;
+  std::array<std::optional<SDL_FingerID>, Input::kFingers> fingers;
+  bool minimised = false;
+};
+
+Window::Window(const char* title, Vec2 size, Kind kind) : impl(std::make_unique<Impl>(kind == Kind::Offscreen)) {
+  // With no display SDL quietly takes a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (kind != Kind::Offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (kind == Kind::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  impl->window.reset(
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags));
+  if (impl->window) impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
+  if (!impl->context) fail("this display has no OpenGL ES 2");
+  SDL_GL_SetSwapInterval(1);
+  SDL_DisableScreenSaver();
+  impl->renderer.emplace([this] { return impl->pixels(); });
+}
+
+Window::~Window() = default;
+
+Vec2 Window::size() const { return impl->pixels(); }
+GlRenderer& Window::renderer() { return *impl->renderer; }
+void Window::present() { SDL_GL_SwapWindow(impl->window.get()); }
+
+void Window::pumpEvents(Engine& engine) {
+  if (const bool wanted = engine.dialogs.wantsText(); wanted != bool(SDL_IsTextInputActive())) {
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+  SDL_Event event;
+  while (!engine.quit && (impl->minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) impl->handle(event, engine);
+  engine.host.device.display = size();
+}
+
+Speaker::Speaker(Engine& of) : engine(of) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  const auto fill = [](void* source, Uint8* bytes, int length) {
+    static_cast<Mixer*>(source)->mix({reinterpret_cast<float*>(bytes), length / sizeof(float)});
+  };
+  const SDL_AudioSpec format{.freq = Mixer::kRate,
+                             .format = AUDIO_F32SYS,
+                             .channels = 2,
+                             .samples = 1024,
+                             .callback = fill,
+                             .userdata = &engine.mixer};
+  device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  if (device == 0) return;
+  engine.steppedAudio = false;
+  SDL_PauseAudioDevice(device, 0);
+}
+
+Speaker::~Speaker() {
+  if (device != 0) SDL_CloseAudioDevice(device);
+  if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::watch() {
+  if (device == 0 || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return;
+  SDL_CloseAudioDevice(std::exchange(device, 0));
+  engine.steppedAudio = true;
+}
+
+Device thisDevice(Vec2 display) {
+  Device device{.display = display, .clock = [] {
+                  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+                }};
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
+  if (locales && locales->language) {
+    device.language = std::string(locales->language).substr(0, 2);
+    if (locales->country) device.region = locales->country;
+  }
+  return device;
+}
+
+}  // namespace brevik

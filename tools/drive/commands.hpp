@@ -1,0 +1,23 @@
+// Line mode and the four subcommands. Each throws, naming the seed and the frame, when something fails.
+#pragma once
+
+#include <iosfwd>
+
+#include "drive/scenario.hpp"
+
+namespace brevik {
+
+/// One command a line in; one line of JSON out.
+void lineMode(Session& session, std::istream& in, std::ostream& out);
+
+/// Lets the player finish what is open. Throws when it cannot, or when something was `missing`.
+void playToEnd(Session& session, const std::function<void()>& afterEachFrame = {});
+
+/// On a first and a later run, with voices on and off, at 2:1 and 4:3.
+void playthrough(const Scenario& scenario, const Setup& setup);
+void monkey(const Scenario& scenario, const Setup& setup);
+void gallery(const Scenario& scenario, const Setup& setup, const std::string& folder);
+/// Gives one JSON object.
+std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames);
+
+}  // namespace brevik

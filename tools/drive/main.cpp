@@ -1,0 +1,124 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <thread>
+
+#include "drive/commands.hpp"
+
+namespace brevik {
+namespace {
+
+struct Request {
+  Setup setup{.allPacks = false};
+  std::optional<int> course;
+  std::optional<int> level;
+  std::string only;
+  int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+  int seeds = 4;
+  Frames frames = 600;
+  std::string folder;
+};
+
+void setRemote(Record& remote, const std::vector<std::string>& pairs) {
+  for (const std::string& pair : pairs) {
+    const size_t equals = pair.find('=');
+    double value = 0;
+    if (equals == std::string::npos || !CLI::detail::lexical_cast(pair.substr(equals + 1), value)) {
+      throw CLI::ValidationError("--remote", "expected KEY=NUMBER");
+    }
+    remote.set(pair.substr(0, equals), value);
+  }
+}
+
+void describeOptions(CLI::App& command, Request& request) {
+  Setup& setup = request.setup;
+  addGameOptions(command, setup.options);
+  command.add_option("--seed", setup.seed, "Of the run's chance and clock")->check(CLI::NonNegativeNumber);
+  command.add_flag("--render", setup.render, "Real GL, off screen");
+  command.add_flag("--all-packs", setup.allPacks, "Every pack counts as installed");
+  command.add_flag("--offline", setup.offline, "As with no network");
+  command.add_option("--run", setup.run, "Start as that launch, with English chosen")->check(CLI::PositiveNumber);
+  command
+      .add_option_function<std::vector<std::string>>(
+          "--remote", [&setup](const auto& pairs) { setRemote(setup.remote, pairs); }, "A remote value, KEY=VALUE")
+      ->allow_extra_args(false);
+  command.add_option("--course", request.course, "Only this course, 0 to 3");
+  command.add_option("--level", request.level, "Only this level index");
+  command.add_option("--only", request.only, "Only levels and screens with this in their name");
+  command.add_option("-j,--jobs", request.jobs, "Processes at a time")->check(CLI::PositiveNumber);
+  command.fallthrough()->require_subcommand(0, 1);
+  command.add_subcommand("playthrough", "Play every level to its end");
+  command.add_subcommand("monkey", "Mash each room, then finish it")
+      ->add_option("--seeds", request.seeds, "Runs a room")
+      ->check(CLI::PositiveNumber);
+  command.add_subcommand("gallery", "Draw a sheet of each level and screen")
+      ->add_option("DIR", request.folder)
+      ->required();
+  command.add_subcommand("bench", "Measure each room")
+      ->add_option("--frames", request.frames, "At most so many a room");
+}
+
+std::vector<Job> jobsFor(const std::string& name, const Request& request) {
+  // These play levels without going through the menu, which is where packs are fetched; each has its own save folder.
+  Setup setup = request.setup;
+  setup.allPacks = true;
+  setup.options.saveDir.clear();
+  std::vector<Job> jobs;
+  for (const Scenario& scenario : allScenarios(setup)) {
+    if (request.course.value_or(int(scenario.course)) != int(scenario.course) ||
+        request.level.value_or(scenario.level) != scenario.level ||
+        scenario.name.find(request.only) == std::string::npos) {
+      continue;
+    }
+    if (name == "playthrough") {
+      jobs.push_back({scenario.name, [=] { playthrough(scenario, setup); }});
+    } else if (name == "gallery") {
+      jobs.push_back({scenario.name, [=] { gallery(scenario, setup, request.folder); }});
+    } else if (name == "bench") {
+      const char* comma = jobs.empty() ? "" : ",\n";
+      jobs.push_back({scenario.name, [=] { fmt::print("{}{}", comma, bench(scenario, setup, request.frames)); }});
+    } else {
+      for (Setup seeded = setup; seeded.seed < setup.seed + request.seeds; ++seeded.seed) {
+        jobs.push_back({fmt::format("{} (--seed {})", scenario.name, seeded.seed), [=] { monkey(scenario, seeded); }});
+      }
+    }
+  }
+  return jobs;
+}
+
+int runSubcommand(const std::string& name, const Request& request) {
+  request.setup.options.bundleFolder();
+  const std::vector<Job> jobs = jobsFor(name, request);
+  if (jobs.empty()) throw std::runtime_error("no level or screen matches");
+  // Rooms are measured one at a time, since each draws with every core.
+  const bool measuring = name == "bench";
+  if (measuring) fmt::print("[\n");
+  const int failures = runJobs(jobs, measuring ? 1 : request.jobs);
+  if (measuring) fmt::print("\n]\n");
+  fmt::print(measuring ? stderr : stdout, "{}: {} passed, {} failed\n", name, int(jobs.size()) - failures, failures);
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace brevik
+
+int main(int argc, char** argv) {
+  using namespace brevik;
+  CLI::App command("Tunzel! Brevik on a stepped host. Without a subcommand it reads commands, one a line.",
+                   "brevik-drive");
+  Request request;
+  describeOptions(command, request);
+  if (const auto status = parseCommandLine(command, argc, argv)) return *status;
+  request.setup.build = request.setup.options.build;
+  request.setup.window = request.setup.options.window;
+  try {
+    if (!command.get_subcommands().empty()) return runSubcommand(command.get_subcommands()[0]->get_name(), request);
+    Session session(request.setup);
+    lineMode(session, std::cin, std::cout);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "brevik-drive: {}\n", error.what());
+    return 1;
+  }
+}

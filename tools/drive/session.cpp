@@ -1,0 +1,207 @@
+#include "drive/session.hpp"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "app/launch.hpp"
+#include "core/room_change.hpp"
+#include "core/sprites.hpp"
+#include "course/levels.hpp"
+#include "course/profiles.hpp"
+#include "course/progress.hpp"
+#include "drive/lazy_renderer.hpp"
+#include "platform/pango_shaper.hpp"
+#include "platform/window.hpp"
+
+namespace brevik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFirstMoment = 1.8e9;
+constexpr double kSecondsPerSeed = 1e5;
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    // In memory where there is such a place: the game syncs every save.
+    path =
+        ((fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) / "brevik-XXXXXX").string();
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+
+  std::string path;
+};
+
+/// Everything baked is installed.
+class AllPacks : public Packs {
+ public:
+  explicit AllPacks(std::string folder) : baked(std::move(folder)) {}
+
+  std::vector<std::string> list(std::string_view folder) override {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(baked / folder, ignored)) {
+      if (entry.is_directory() && entry.path().filename() != "en") names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+  std::string check(std::string_view pack) override {
+    return std::string(isSafePath(pack) && fs::is_directory(baked / pack) ? kReady : kError);
+  }
+
+ private:
+  fs::path baked;
+};
+
+/// The real packs with the network gone.
+class OfflinePacks : public Packs {
+ public:
+  explicit OfflinePacks(std::unique_ptr<Packs> packs) : real(std::move(packs)) {}
+  std::vector<std::string> list(std::string_view folder) override { return real->list(folder); }
+  std::string check(std::string_view pack) override { return real->check(pack); }
+
+ private:
+  std::unique_ptr<Packs> real;
+};
+
+class GivenRemote : public RemoteConfig {
+ public:
+  explicit GivenRemote(Record values) : waiting(std::move(values)) {}
+
+  std::vector<Notice> poll() override {
+    if (!waiting) return {};
+    fetched = *std::exchange(waiting, {});
+    return {{Notice::Kind::Social, Record().set("id", "remote_config").set("fetch", 1)}};
+  }
+
+ private:
+  std::optional<Record> waiting;
+};
+
+Services stagedServices(const Setup& setup, const Record& settings) {
+  Services staged = connectServices(setup.options, settings);
+  if (setup.offline) staged = {.packs = std::make_unique<OfflinePacks>(std::move(staged.packs))};
+  if (setup.allPacks) staged.packs = std::make_unique<AllPacks>(setup.options.dataFolder() + "/baked");
+  if (!setup.remote.entries().empty()) staged.remote = std::make_unique<GivenRemote>(setup.remote);
+  if (setup.adjustServices) setup.adjustServices(staged);
+  return staged;
+}
+
+}  // namespace
+
+struct Session::Machine {
+  std::optional<TemporaryFolder> folder;
+  Renderer nothing;
+  std::optional<Window> window;
+  std::optional<LazyRenderer> lazy;
+  PangoShaper shaper;
+  std::function<void(const Event&)> log;
+  int64_t frames = 0;  ///< over all launches
+};
+
+Session::Session(Setup how) : setup(std::move(how)), machine(std::make_unique<Machine>()) {
+  setup.options.build = setup.build;
+  if (setup.options.saveDir.empty()) setup.options.saveDir = machine->folder.emplace().path;
+  if (setup.render) machine->window.emplace("brevik-drive", setup.window, Window::Kind::Offscreen);
+  if (setup.render && !setup.everyFrame) machine->lazy.emplace(machine->window->renderer());
+  machine->log = eventLog(setup.options);
+  if (setup.run > 0) {
+    // A launch of its own leaves the files of an installed game; only the settings are then ours.
+    launch();
+    quit();
+    events.clear();
+    writeWholeFile(
+        saveFolder() + "/settings.ini",
+        fmt::format("[main]\nlang=en\nmusic={0:d}\nsound={0:d}\n[rate]\nrunCnt={1}\n", setup.voices, setup.run - 1));
+  }
+  launch();
+}
+
+Session::~Session() = default;
+
+void Session::launch() {
+  Record settings = setup.options.readConfig();
+  for (const auto& [name, value] : setup.config.entries()) {
+    std::visit([&, key = name](const auto& held) { settings.set(key, held); }, value);
+  }
+  Renderer& renderer = machine->lazy     ? *machine->lazy
+                       : machine->window ? machine->window->renderer()
+                                         : machine->nothing;
+  const Device stepped{.display = setup.window, .language = setup.language, .clock = [this] {
+                         return kFirstMoment + setup.seed * kSecondsPerSeed +
+                                double(machine->frames) / kFramesPerSecond;
+                       }};
+  std::vector<std::string> packs;
+  if (setup.allPacks) packs.push_back(setup.options.dataFolder() + "/baked");
+  const auto observe = [this](const Event& event) { machine->log(events.emplace_back(event)); };
+  game = brevik::launch(
+      {renderer, machine->shaper, gameFiles(setup.options, packs), stepped, stagedServices(setup, settings), observe},
+      setup.build, settings);
+}
+
+void Session::relaunch() {
+  quit();
+  launch();
+}
+
+void Session::step(Frames frames) {
+  for (; frames > 0 && !engine().quit; --frames) {
+    ++machine->frames;
+    engine().runFrame();
+    if (setup.everyFrame && machine->window) machine->window->renderer().finish();
+  }
+}
+
+void Session::prepare() {
+  // The first frame brings the remote values, which choose among a room's pictures.
+  if (engine().frame == 0) step();
+  while (dialogs().isOpen()) dialogs().cancel();
+  loadWholeRunSkeletons();
+  profile();
+}
+
+void Session::level(Course course, int index) {
+  prepare();
+  shared().cur_learn = course;
+  colStartLvl(index);
+  world().changeRoom();
+}
+
+void Session::level(Course course, std::string_view id) {
+  const auto& ids = levelList(course);
+  const auto found = std::ranges::find(ids, id);
+  if (found == ids.end()) throw std::invalid_argument(fmt::format("no level {} in this course", id));
+  level(course, int(found - ids.begin()));
+}
+
+void Session::room(Room room) {
+  prepare();
+  room_goto_f(room);
+  world().changeRoom();
+}
+
+void Session::down(int finger, Vec2 at) { input().fingerDown(finger, at - view().corner()); }
+void Session::move(int finger, Vec2 at) { input().fingerMove(finger, at - view().corner()); }
+void Session::up(int finger) { input().fingerUp(finger); }
+
+void Session::key(Key key) {
+  input().keyDown(key);
+  input().keyUp(key);
+}
+
+Image Session::shot() {
+  if (!machine->window) throw std::runtime_error("a shot needs --render");
+  if (machine->lazy) machine->lazy->catchUp();
+  return machine->window->renderer().readWindow();
+}
+
+}  // namespace brevik
