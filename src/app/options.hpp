@@ -17,6 +17,7 @@ struct Options {
   std::string dataDir;  ///< holds "bundle" and "packs"; empty: beside the program
   std::string configFile;
   std::string logFile;
+  bool opensLinks = true;  ///< off where no person sits at the machine
 
   // Each throws, with a line for the user, when what it names is not there.
   std::string saveFolder() const;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "app/launch.hpp"
 #include "core/room_change.hpp"
@@ -69,8 +70,46 @@ class OfflinePacks : public Packs {
   std::vector<std::string> list(std::string_view folder) override { return real->list(folder); }
   std::string check(std::string_view pack) override { return real->check(pack); }
 
- private:
+ protected:
   std::unique_ptr<Packs> real;
+};
+
+/// A download from the disk runs on the machine's time, not on frames. This lets it finish, and then tells of it a
+/// step a frame, so that the run stays a function of its seed.
+class SteppedPacks : public OfflinePacks {
+ public:
+  using OfflinePacks::OfflinePacks;
+
+  std::string download(std::string_view pack) override {
+    std::string answer = real->download(pack);
+    if (answer != kStarted) return answer;
+    for (int step = 1; step <= kSteps; ++step) {
+      tell(Record().set("status", "download").set("total_size", kSteps).set("downloaded_size", step));
+    }
+    for (;; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+      for (const Notice& notice : real->poll()) {
+        if (notice.data.text("status") == "download") continue;
+        tell(notice.data);
+        return answer;
+      }
+    }
+  }
+  void cancel() override {
+    if (!std::exchange(news, {}).empty()) tell(Record().set("status", "error"));
+  }
+  std::vector<Notice> poll() override {
+    if (news.empty()) return {};
+    std::vector next{news.front()};
+    news.erase(news.begin());
+    return next;
+  }
+
+ private:
+  static constexpr int kSteps = 30;
+
+  void tell(Record data) { news.push_back({Notice::Kind::Social, data.set("id", "remote_assets")}); }
+
+  std::vector<Notice> news;
 };
 
 class GivenRemote : public RemoteConfig {
@@ -89,6 +128,7 @@ class GivenRemote : public RemoteConfig {
 
 Services stagedServices(const Setup& setup, const Record& settings) {
   Services staged = connectServices(setup.options, settings);
+  if (!settings.has("packs_url")) staged.packs = std::make_unique<SteppedPacks>(std::move(staged.packs));
   if (setup.offline) staged = {.packs = std::make_unique<OfflinePacks>(std::move(staged.packs))};
   if (setup.allPacks) staged.packs = std::make_unique<AllPacks>(setup.options.dataFolder() + "/baked");
   if (!setup.remote.entries().empty()) staged.remote = std::make_unique<GivenRemote>(setup.remote);
@@ -110,6 +150,7 @@ struct Session::Machine {
 
 Session::Session(Setup how) : setup(std::move(how)), machine(std::make_unique<Machine>()) {
   setup.options.build = setup.build;
+  setup.options.opensLinks = false;
   if (setup.options.saveDir.empty()) setup.options.saveDir = machine->folder.emplace().path;
   if (setup.render) machine->window.emplace("brevik-drive", setup.window, Window::Kind::Offscreen);
   if (setup.render && !setup.everyFrame) machine->lazy.emplace(machine->window->renderer());

@@ -28,7 +28,7 @@ template <class Handler>
 void World::each(Handler handler) {
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Object& object = *list[i];
-    if (object.exists() && (object.lasting || !leaving())) handler(object);
+    if (object.exists() && (object.lasting || !leaving()) && (!modal || modal.get() == &object)) handler(object);
   }
 }
 
@@ -47,7 +47,11 @@ void World::runTimers(Object& object) {
 }
 
 void World::update(std::span<const Notice> notices, std::span<const Key> keys) {
-  for (const Notice& notice : notices) each([&](Object& object) { object.notice(notice); });
+  for (const Notice& notice : notices) {
+    for (Object& object : all<Object>()) {
+      if (object.lasting || !leaving()) object.notice(notice);
+    }
+  }
   each([](Object& object) { object.beginStep(); });
   ++round;
   each([this](Object& object) { runTimers(object); });

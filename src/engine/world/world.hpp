@@ -37,6 +37,8 @@ class World {
   /// Keeps this room's objects when it is left, to be resumed by its next entry.
   void keepRoom(bool keep = true) { keeping = keep; }
   bool keepsRoom() const { return keeping; }
+  /// While `object` exists, the game stands still for it: all others only hear notices and room changes, and draw.
+  void pauseFor(Object& object) { modal = object; }
   /// How many times a room has been entered.
   int visits() const { return entries; }
 
@@ -68,6 +70,7 @@ class World {
   RoomPlan current;
   std::optional<RoomPlan> requested;
   std::optional<KeptRoom> kept;
+  Ref<Object> modal;
   bool keeping = false;
   int entries = 0;
   int round = 0;
