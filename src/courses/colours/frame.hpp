@@ -14,6 +14,66 @@ class ColoursFox : public LevelFox {
   ColoursFox() { hasShadow = true; }
 };
 
+/// A game with a fox that says what to do: when it is tapped, and before each hint hand.
+class ColoursGame : public obj_game_control {
+ public:
+  /// The fox speaks, and the hand follows; after `spokenHints` of those it only dances.
+  void hintDue() override;
+
+ protected:
+  virtual Lines instruction() const = 0;
+  /// The child is expected to act: after a repeated instruction, and after a dance.
+  virtual void awaitMove() { armHint(); }
+  /// Whether the fox answers a tap now.
+  virtual bool foxListens() const { return true; }
+  virtual bool wantsHint() const { return true; }
+
+  template <class Fox>
+  Fox& addFox() {
+    auto& made = spawn<Fox>(kFoxPlace);
+    fox = made;
+    made.onTap = {this, &ColoursGame::foxTapped};
+    made.onDanced = {this, &ColoursGame::awaitMove};
+    return made;
+  }
+  /// The fox says the instruction, and then the child is expected to act.
+  void instruct() { foxSpeak(instruction(), {this, &ColoursGame::awaitMove}); }
+
+  Ref<ColoursFox> fox;
+  std::optional<int> spokenHints;  ///< none: no limit
+
+ private:
+  void foxTapped();
+};
+
+/// Fades a thing in, and later out and away. Call `step` once a frame.
+class Fade {
+ public:
+  explicit Fade(Object& of) : object(of) {}
+  void in() { object.alpha = 0; }
+  void out() { leaving = true; }
+  void step();
+
+  bool leaving = false;
+
+ private:
+  Object& object;
+};
+
+/// Two squashes and stretches that die out, as a thing settles at `size`.
+class Wobble {
+ public:
+  explicit Wobble(Object& of, float size = 1) : object(of), full(size) {}
+  void start() { progress.start(); }
+  void stop() { progress.stop(); }
+  void step();
+
+ private:
+  Object& object;
+  float full;
+  Progress progress{0.06f};
+};
+
 /// Switches itself off, reports the level and ends it. Each level's button is a one-line child.
 class ColoursNext : public obj_col_btnNext {
  public:
