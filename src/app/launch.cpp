@@ -9,12 +9,14 @@
 #include "core/room_change.hpp"
 #include "course/fox.hpp"
 #include "course/level.hpp"
+#include "courses/shapes/model.hpp"
 
 namespace brevik {
 namespace {
 
 void fillHooks(Hooks& seam) {
   seam.populate = populateRoom;
+  seam.return_shapes = return_shapes;
   seam.foxSpeak = [](std::string_view line) { foxSpeak({std::string(line)}); };
   seam.goalReached = goalReached;
   seam.recordNextLevel = [] { colSetProgress(shared().cur_game + 1); };
