@@ -12,6 +12,7 @@
 #include "course/profiles.hpp"
 #include "course/progress.hpp"
 #include "drive/lazy_renderer.hpp"
+#include "drive/temporary_folder.hpp"
 #include "platform/pango_shaper.hpp"
 #include "platform/window.hpp"
 
@@ -22,24 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr double kFirstMoment = 1.8e9;
 constexpr double kSecondsPerSeed = 1e5;
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    // In memory where there is such a place: the game syncs every save.
-    path =
-        ((fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) / "brevik-XXXXXX").string();
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-
-  std::string path;
-};
 
 /// Everything baked is installed.
 class AllPacks : public Packs {
