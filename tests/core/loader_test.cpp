@@ -1,0 +1,98 @@
+#include "core/legacy.hpp"
+#include "core/noise.hpp"
+#include "core/settings.hpp"
+#include "core/sprites.hpp"
+#include "core/utilities.hpp"
+#include "support/stage.hpp"
+
+namespace brevik {
+namespace {
+
+constexpr const char* kShadow = "col_learn/spr_col_fox_shadow_0.png";
+
+TEST(Loader, ARoomChangeFreesAllButPersistentPictures) {
+  Stage stage;
+  const auto before = graphics().usage();
+  loadManifest({{"stays", kShadow, true}, {"replaced", kShadow, true}, {.name = "moved", .file = kShadow, .xo = -64}});
+  loadManifest({{"replaced", "col_learn/spr_col_blotch_0.png"}});
+  EXPECT_EQ(sprite("moved").origin(), Vec2(-64, sprite("moved").height() / 2));
+  EXPECT_EQ(sprite("stays").origin(), sprite("stays").size() / 2) << "one file, but an origin each";
+  EXPECT_EQ(loadSprite("stays", "not read.png"), sprite("stays"));
+
+  room_goto_f(Room::rm_for_tests, Loader::Off);
+  stage.step();
+  EXPECT_TRUE(findSprite("moved"));
+  stage.room(Room::rm_for_tests);
+  stage.step(11);
+  EXPECT_FALSE(findSprite("moved") || findSprite("replaced"));
+  EXPECT_EQ(graphics().usage().textures, before.textures + 1);
+}
+
+TEST(Loader, ADamagedFileIsAMissingOneWithAndWithoutARenderer) {
+  for (const bool render : {false, true}) {
+    Stage stage{{.run = 2, .render = render}};
+    const std::string png = *files().read(std::string("sd/") + kShadow);
+    const std::string hand = *files().read("sd/col_learn/hand.json");
+    std::string flipped = png;
+    flipped[png.size() / 2] ^= 1;
+    files().write("sd/cut.png", png.substr(0, png.size() - 20));
+    files().write("sd/flipped.png", flipped);
+    files().write("sd/cut.json", hand.substr(0, hand.size() / 2));
+    files().write("sd/pageless.json", hand);
+    for (const char* file : {"absent.png", "cut.png", "flipped.png", "cut.json", "pageless.json"}) {
+      loadManifest({{file, file}});
+      EXPECT_TRUE(sprite(file).isPlaceholder()) << file;
+      EXPECT_THAT(stage.takeMissing(), ElementsAre(std::string("sd/") + file));
+    }
+  }
+}
+
+TEST(ScreenFit, TheViewFollowsTheDisplayUpToTwoToOne) {
+  struct Case {
+    Vec2 display;
+    float height;
+    float portWidth;
+  };
+  for (const Case& fit : {Case{{1280, 720}, 576, 1280}, {{2340, 1080}, 512, 2160}, {{1024, 768}, 768, 1024}, {{720, 1280}, 576, 1280}}) {
+    Stage stage{{.run = 2, .window = fit.display}};
+    EXPECT_EQ(view(), Rect::around({512, 256}, {1024, fit.height}));
+    EXPECT_EQ(shared().deltaH, view().top);
+    EXPECT_EQ(shared().displayScale, fit.portWidth / 1024);
+  }
+}
+
+TEST(Settings, OlderDataOrAnUnsafeCodeForgetsTheLanguage) {
+  Stage stage;
+  for (const auto& [version, saved, expected] : {std::tuple{7, "de", "de"}, {8, "de", "de"}, {6, "de", "XX"}, {7, "../de", "XX"}}) {
+    Record().set("ver", version).save("upd.map");
+    saveSetting("lang", saved);
+    const int runs = shared().runCount;
+    stage.relaunch();
+    EXPECT_EQ(shared().locale, expected) << version << saved;
+    EXPECT_EQ(shared().runCount, runs + 1);
+  }
+}
+
+TEST(Noise, MatchesItsReferenceValues) {
+  EXPECT_DOUBLE_EQ(noise(0, 228), -0.2817909838631749);
+  EXPECT_NEAR(noise(9, 1488), -0.6661493676, 1e-10);
+  EXPECT_NEAR(val_noise(-50, 90, 1, 1488), 52.8528418858, 1e-9);
+  EXPECT_NEAR(nx_noise(9, 1, -80, 20, 1488), 3.3074683789, 1e-9);
+  EXPECT_NEAR(nx_noise(5, 4, 1, 0, 1488), 0.7308094126, 1e-9);
+}
+
+TEST(Utilities, DealDistinctNumbersSplitTextsAndCallLater) {
+  Stage stage;
+  EXPECT_THAT(irandom_arr(1, 3, 3), testing::UnorderedElementsAre(1, 2, 3));
+  EXPECT_THAT(irandom_arr(1, 3, 4), IsEmpty());
+  EXPECT_THAT(irandom_arr_inc(0, 9, 3, 50), testing::AllOf(SizeIs(3), Contains(50)));
+  EXPECT_THAT(str_split(",a,,b", ','), ElementsAre("a", "b"));
+  EXPECT_EQ(conver_to_json("a = 1;b = 2"), "a:1,b:2");
+  EXPECT_EQ(lecf(20, 10, 5), 1);
+  bool called = false;
+  script_schedule([&] { called = true; }, 40);
+  EXPECT_EQ(stage.until([&] { return called; }), 40);
+}
+
+}  // namespace
+}  // namespace brevik

@@ -1,0 +1,76 @@
+#include "course/kit.hpp"
+
+#include "support/stage.hpp"
+
+namespace brevik {
+namespace {
+
+struct Parcel : obj_drag {
+  Parcel() { maskBox = Rect::around({}, {100, 100}); }
+  void released() override {
+    obj_drag::released();
+    drops.push_back(pos);
+  }
+  std::vector<Vec2> drops;
+};
+
+TEST(DragHand, ShowsAMoveWithoutMakingItOrMakesIt) {
+  Stage stage;
+  auto& parcel = spawn<Parcel>({100, 400});
+  showDragHand(parcel, {700, 400}, false);
+  stage.until([&] { return !parcel.visible; });
+  stage.until([] { return !any<obj_col_rpt4_hand>(); });
+  EXPECT_TRUE(parcel.visible && parcel.pos == parcel.start && parcel.drops.empty());
+
+  showDragHand(parcel, {700, 400}, true);
+  stage.until([] { return !any<obj_col_rpt4_hand>(); });
+  EXPECT_THAT(parcel.drops, ElementsAre(Vec2(700, 400)));
+}
+
+TEST(DragHand, GivesItsItemToAFingerAndNeverLeavesItHidden) {
+  Stage stage;
+  auto& parcel = spawn<Parcel>({100, 400});
+  auto hand = showDragHand(parcel, {700, 400}, false);
+  stage.until([&] { return hand->pos.x > 300; });
+  stage.down(2, touchPoint(*hand).value());
+  stage.step();
+  EXPECT_FALSE(hand || showDragHand(parcel, {}, true)) << "none comes while the child drags";
+  stage.move(2, {500, 100});
+  stage.step();
+  stage.up(2);
+  stage.step();
+  EXPECT_THAT(parcel.drops, ElementsAre(Vec2(500, 100)));
+
+  hand = showDragHand(parcel, {700, 400}, false);
+  stage.until([&] { return !parcel.visible; });
+  hand.destroy();
+  EXPECT_TRUE(parcel.visible);
+}
+
+TEST(Fox, ANewSpeechReplacesTheOldAndReturnsToTheBoard) {
+  Stage stage;
+  auto& fox = spawn<LevelFox>(kFoxPlace);
+  fox.play("board_1_2");
+  std::string ended;
+  foxSpeak({"colors/col_red_tap"}, {&fox, [&] { ended += "first"; }});
+  stage.until([&] { return fox.playing("speak_2_2"); });
+  fox.col_fox_help = true;
+  stage.tap({900, 50});
+  foxSpeak({"colors/col_blue"}, {&fox, [&] { ended += "second"; }});
+  stage.awaitSilence();
+  EXPECT_EQ(ended, "second") << "the cut hint does not swallow it";
+  EXPECT_THAT(stage.voices(), Contains("colors/col_blue"));
+  EXPECT_TRUE(fox.playing("board_1_2"));
+}
+
+TEST(Fox, StopsTalkingWhenItsQueueIsTakenAway) {
+  Stage stage;
+  auto& fox = spawn<LevelFox>(kFoxPlace);
+  foxSpeak({"colors/col_red_tap"});
+  stage.await<VoiceQueue>().destroy();
+  stage.step(15);
+  EXPECT_TRUE(fox.resting());
+}
+
+}  // namespace
+}  // namespace brevik

@@ -1,0 +1,167 @@
+#include "core/drawing.hpp"
+
+#include "core/frames.hpp"
+#include "core/shaders.hpp"
+#include "core/sprites.hpp"
+#include "support/stage.hpp"
+
+namespace brevik {
+namespace {
+
+constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0};
+
+struct Painter : Object {
+  explicit Painter(std::function<void(Canvas&)> what) : paint(std::move(what)) {}
+  void draw(Canvas& canvas) override { paint(canvas); }
+  std::function<void(Canvas&)> paint;
+};
+
+/// One unit is one pixel.
+struct Easel : Stage {
+  Easel() : Stage({.run = 2, .window = {1024, 512}, .render = true}) {}
+
+  void paint(std::function<void(Canvas&)> what) {
+    destroyAll<Painter>();
+    spawn<Painter>({}, [what](Canvas& canvas) {
+      canvas.fill(kBlue);
+      what(canvas);
+    });
+    look();
+  }
+  void look() {
+    step();
+    seen = shot();
+  }
+  bool shows(int x, int y, Color color) const {
+    const uint8_t* pixel = &seen.pixels[(size_t(y) * seen.width + x) * 4];
+    return std::abs(pixel[0] - color.r) + std::abs(pixel[1] - color.g) + std::abs(pixel[2] - color.b) < 12;
+  }
+
+  Image seen;
+};
+
+/// Red on the left, green on the right.
+Picture twoTone() {
+  const Surface surface({100, 100});
+  Canvas& canvas = graphics().canvas;
+  const auto inside = canvas.into(surface);
+  canvas.rect({0, 0, 50, 100}, kRed);
+  canvas.rect({50, 0, 100, 100}, kGreen);
+  return surface.snapshot();
+}
+
+TEST(Drawing, PicturesTurnCounterClockwiseAndOutliveLostSurfaces) {
+  Easel easel;
+  const Picture picture = twoTone();
+  const Surface surface({10, 10});
+  graphics().discardSurfaces();
+  EXPECT_FALSE(surface || screenshot());
+  easel.paint([&](Canvas& canvas) {
+    canvas.draw(picture, {100, 100}, {.angle = 90});
+    canvas.draw(picture, {300, 100}, {.alpha = 0.5});
+  });
+  EXPECT_TRUE(easel.shows(100, 70, kGreen) && easel.shows(100, 130, kRed));
+  EXPECT_TRUE(easel.shows(280, 100, {128, 0, 128}));
+  destroyAll<Painter>();
+}
+
+TEST(Drawing, EveryShaderDoesItsJob) {
+  Easel easel;
+  const Picture picture = twoTone();
+  const Surface mask({100, 100});
+  {
+    const auto inside = graphics().canvas.into(mask, {50, 50});
+    graphics().canvas.fill(kWhite);
+    const auto erasing = graphics().canvas.use(kBlendSubtract);
+    graphics().canvas.rect({100, 50, 150, 150}, kBlack);
+  }
+  const Rect leftHalf{0, 0, 100, 200};
+  const Color greyRed{76, 76, 76}, greyGreen{150, 150, 150};
+  const std::vector<std::tuple<Effect, Color, Color>> cases{
+      {{&shd_colf}, kWhite, kWhite},
+      {{&shd_dohlp}, kWhite, kWhite},
+      {{&shd_col_primitive}, kWhite, kWhite},
+      {{&shd_desaturate, {{"f_amount", 1.f}}}, greyRed, greyGreen},
+      {{&shd_desaturateL}, {103, 103, 103}, {165, 165, 165}},
+      {{&shd_blur, {{"v_ps", Vec2{0.01, 0}}}}, kRed, kGreen},
+      {{&shd_rectCutOut, {{"v_rect", leftHalf}}}, kRed, kBlue},
+      {{&shd_rectCutOutSmooth, {{"v_rect", leftHalf}, {"f_border", 5.f}}}, kRed, kBlue},
+      {{&shd_colourCircle, {{"v_centr", Vec2{70, 100}}, {"f_iradius", 20.f}, {"f_oradius", 2.f}}}, kRed, greyGreen},
+      {masked(shd_greyMask, mask, {50, 50}), greyRed, kGreen},
+      {masked(sha_cream, mask, {50, 50}), kBlue, kGreen},
+      {masked(sha_cream_iv, mask, {50, 50}), kRed, kBlue}};
+  for (const auto& [effect, left, right] : cases) {
+    easel.paint([&, used = effect](Canvas& canvas) {
+      const auto through = canvas.use(used);
+      canvas.draw(picture, {100, 100});
+    });
+    EXPECT_TRUE(easel.shows(70, 100, left) && easel.shows(130, 100, right)) << effect.shader->name;
+  }
+  destroyAll<Painter>();
+}
+
+TEST(Drawing, AFrameKeepsItsBordersAndACurveFollowsItsPoints) {
+  Easel easel;
+  UiFrame frame = create_uiframe(twoTone(), 0, 55, 10, 10, 10);
+  set_uiframe(frame, {0, 0}, {600, 100});
+  TexturedCurve curve;
+  curve.textured_curve_init4p(32, twoTone());
+  easel.paint([&](Canvas& canvas) {
+    draw_uiframe(canvas, frame);
+    curve.draw_textured_curve4p(canvas, {Vec2{100, 300}, {300, 300}, {500, 400}, {700, 400}}, 30, 0);
+  });
+  EXPECT_TRUE(easel.shows(45, 50, kRed) && easel.shows(60, 50, kGreen) && easel.shows(595, 50, kGreen));
+  EXPECT_TRUE(easel.shows(110, 300, kRed) && easel.shows(690, 400, kGreen) && easel.shows(110, 330, kBlue));
+  destroyAll<Painter>();
+}
+
+TEST(Drawing, TheOldRoomFadesOrSlidesAway) {
+  Easel easel;
+  easel.paint([](Canvas&) {});
+  room_goto_f(Room::rm_for_tests);
+  easel.step(4);
+  easel.look();
+  EXPECT_TRUE(easel.shows(500, 250, mix(kBlue, world().background, 0.5f)));
+  easel.step(5);
+  EXPECT_FALSE(any<obj_scTrans_f>());
+
+  easel.paint([](Canvas&) {});
+  room_goto_s(Room::rm_for_tests);
+  easel.step(9);
+  easel.look();
+  EXPECT_TRUE(easel.shows(500, 250, kBlue) && easel.shows(524, 250, world().background));
+  easel.step(10);
+  EXPECT_TRUE(graphics().showsFrame && !any<obj_scTrans_s>());
+}
+
+TEST(Drawing, FoxesOfOneAtlasAndAnOutlineAreOneCallEach) {
+  Stage stage;
+  const int empty = graphics().canvas.drawCalls;
+  for (int i = 0; i < 20; ++i) spawn<Object>({50 * i, 400}).setPicture(sprite("spr_col_fox"));
+  stage.step();
+  EXPECT_EQ(graphics().canvas.drawCalls, empty + 1);
+  const Object* fox = first<Object>([](const Object& object) { return object.skeleton(); });
+  spawn<Painter>({}, [fox](Canvas& canvas) { drawOutline(canvas, *fox, kWhite, 5); });
+  stage.step();
+  EXPECT_EQ(graphics().canvas.drawCalls, empty + 2);
+}
+
+TEST(Drawing, TextOfAnyScriptIsFittedIntoItsBox) {
+  Stage stage;
+  for (const char* text : {"Ein ganz neues Kinderprofil anlegen", "إنشاء ملف جديد", "创建新的个人资料", "<b>&"}) {
+    const Picture picture = renderTextToFit(text, {.size = 40}, {130, 35});
+    EXPECT_TRUE(picture.width() <= 130 && picture.height() <= 35 && picture.width() > 30) << text;
+  }
+}
+
+TEST(Drawing, TheSpringPulsesForFifteenFrames) {
+  Object object;
+  Spring spring{.pulse = true};
+  for (const double scale : {1.025, 1.05, 1.075, 1.1, 1.075, 1.05, 1.025, 1.0, 0.975, 0.95, 0.925, 0.925, 0.95, 0.975, 1.0, 1.0}) {
+    spring.spring(object);
+    EXPECT_NEAR(object.scale.y, scale, 1e-4);
+  }
+}
+
+}  // namespace
+}  // namespace brevik
