@@ -8,8 +8,10 @@
 #include "app/room_table.hpp"
 #include "core/room_change.hpp"
 #include "course/fox.hpp"
+#include "course/greeting.hpp"
 #include "course/level.hpp"
 #include "courses/shapes/model.hpp"
+#include "services/tracker.hpp"
 
 namespace brevik {
 namespace {
@@ -18,6 +20,9 @@ void fillHooks(Hooks& seam) {
   seam.populate = populateRoom;
   seam.return_shapes = return_shapes;
   seam.foxSpeak = [](std::string_view line) { foxSpeak({std::string(line)}); };
+  seam.sayingGoodBye = [] { return any<obj_fox_bye>(); };
+  seam.previousRoom = previousRoom;
+  seam.languageTapped = reportLanguageTap;
   seam.goalReached = goalReached;
   seam.recordNextLevel = [] { colSetProgress(shared().cur_game + 1); };
 }

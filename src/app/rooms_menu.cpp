@@ -1,5 +1,8 @@
 #include "app/room_table.hpp"
 #include "app/startup.hpp"
+#include "course/entry_room.hpp"
+#include "course/game_menu.hpp"
+#include "text/language_screen.hpp"
 
 namespace brevik {
 
@@ -7,6 +10,10 @@ RoomTable menuRooms() {
   RoomTable rooms;
   rooms.emplace_back(Room::rm_start, openStartRoom);
   rooms.emplace_back(Room::rm_for_tests, [] {});
+  rooms.emplace_back(Room::rm_check_lang, routePlayer);
+  rooms.emplace_back(Room::rm_langsel, openLanguageScreen);
+  rooms.emplace_back(Room::rm_menu, place<obj_menu_control>);
+  rooms.emplace_back(Room::rm_menu_game, place<menu_game_control>);
   return rooms;
 }
 

@@ -1,6 +1,8 @@
 #include "app/startup.hpp"
 
+#include "app/splash.hpp"
 #include "core/log.hpp"
+#include "core/room_change.hpp"
 #include "core/settings.hpp"
 #include "core/touch.hpp"
 #include "course/profiles.hpp"
@@ -51,7 +53,24 @@ void startupSet(int dataVersion) {
 
 void openStartRoom() {
   startupSet(spawn<obj_mtPool>().upd);
+  spawn<obj_startLoader>(roomCentre());
   spawn<AppHub>({1, 1});
+}
+
+void routePlayer() {
+  Shared& state = shared();
+  if (!state.parent.has("player")) {
+    dlog("New profile will be");
+    state.initLangRoomShow = true;
+    room_goto_f(Room::rm_langsel);
+  } else if (state.locale == kNoLanguage || state.show_lang_sel) {
+    dlog("dont new profile");
+    room_goto_f(Room::rm_langsel);
+  } else if (!state.profile) {
+    standat_acc();
+  } else {
+    room_goto_f(Room::rm_menu_game);
+  }
 }
 
 }  // namespace brevik

@@ -12,8 +12,15 @@ struct Hooks {
   std::function<void(Room)> populate = [](Room) {};
   std::function<std::string(int block)> return_shapes = [](int) { return "noone"; };
   std::function<void(std::string_view line)> foxSpeak = [](std::string_view) {};
+  std::function<bool()> gateOpen = [] { return false; };
+  std::function<bool()> sayingGoodBye = [] { return false; };
   std::function<bool()> goalReached = [] { return false; };
   std::function<void()> recordNextLevel = [] {};
+  std::function<std::optional<Room>()> previousRoom = [] { return std::nullopt; };
+  std::function<void(std::string_view code)> languageTapped = [](std::string_view) {};
+  std::function<void()> openWizard = [] {};
+  std::function<void()> openLimitDialog = [] {};
+  std::function<void(int blocksLeft)> showLimit = [](int) {};
 };
 
 Hooks& hooks();

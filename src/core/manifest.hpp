@@ -35,6 +35,11 @@ Manifest foxShadow();
 /// Built from the shared state as it is now; empty for a room that needs nothing.
 Manifest room_manifest(Room room);
 
+/// Everything on the current course's map.
+Manifest add_mapColorsRes();
+/// `folder`, or its "summer/" while it is not winter.
+std::string seasonal(std::string_view folder);
+
 // Each answers for its own rooms only.
 Manifest menusManifest(Room room);
 Manifest coloursManifest(Room room);

@@ -1,7 +1,16 @@
 #include "services/hub.hpp"
 
+#include "core/hooks.hpp"
+#include "core/room_change.hpp"
+#include "core/settings.hpp"
 #include "core/shared.hpp"
+#include "engine/audio/mixer.hpp"
+#include "engine/events.hpp"
 #include "engine/services.hpp"
+#include "engine/world/world.hpp"
+#include "services/adverts.hpp"
+#include "services/tracker.hpp"
+#include "text/table.hpp"
 
 namespace brevik {
 namespace {
@@ -20,11 +29,31 @@ constexpr std::pair<std::string_view, int Shared::*> kRemoteValues[] = {
 /// Whatever a server says still fits a timer.
 constexpr double kLargestRemoteValue = 1e7;
 
+struct TextLayout {
+  HubText text;
+  std::string_view key;
+  float size;
+  Vec2 box;  ///< a height of 0: wrapped, not fitted
+};
+
+constexpr TextLayout kTextLayouts[] = {
+    {HubText::Progress, "progress", 26, {200, 0}},       {HubText::Settings, "settings", 26, {200, 0}},
+    {HubText::CreateNew, "create_new", 20, {130, 35}},   {HubText::SendLetter, "send_letter", 28, {170, 0}},
+    {HubText::FiveStars, "5_stars", 28, {600, 0}},       {HubText::LikeGame, "like_game", 34, {400, 0}},
+    {HubText::RateIt, "rate_it", 34, {400, 0}},          {HubText::SetName, "set_name", 28, {600, 0}},
+    {HubText::SetAge, "set_age", 28, {600, 0}},          {HubText::ChooseAvatar, "choose_avatar", 28, {600, 0}},
+    {HubText::SelectMode, "", 28, {600, 0}},             {HubText::LearnColors, "learn_colors", 22, {240, 0}},
+    {HubText::WatchStory, "watch_story", 22, {240, 0}}};
+
 }  // namespace
 
 void AppHub::create() {
+  spawn<Analytic>();
+  spawn<mediation>();
   services().remote->setDefaults(kRemoteDefaults);
   restartEyeInterval();
+  setFallbackFontFamily(build() == Build::Ios ? "Helvetica" : "Arial");
+  ums_scr_loc_text();
   firstRead.start(1_frames);
 }
 
@@ -49,6 +78,75 @@ void AppHub::restartEyeInterval() { eyeInterval.start(seconds(shared().time_gym)
 void AppHub::eyeBreakDue() {
   shared().gymnastic = true;
   restartEyeInterval();
+}
+
+void AppHub::keyPressed(Key key) {
+  // Only for developers: a child may be at the keyboard.
+  if (build() != Build::Desktop || world().leaving() || currentRoom() == Room::rm_start) return;
+  if (key == Key::F10) room_goto(Room::rm_gymnastic);
+  if (key == Key::F11) hooks().openLimitDialog();
+  if (key == Key::Space) room_goto_f(Room::rm_langsel);
+  if (key == Key('T')) room_goto(Room::rm_for_tests);
+}
+
+void AppHub::roomStart() {
+  const Room room = currentRoom();
+  if (shared().locale != kNoLanguage && room_pre == Room::rm_langsel) ums_scr_change_loc();
+  if (isOneOf(room, Room::rm_menu_game, Room::rm_parental)) promotionDelay.start(10_frames);
+  const bool asksParent = room == Room::rm_parental && std::exchange(shared().showRate, false) && rate_us1();
+  const bool asksInMenu = room == Room::rm_menu_game && isRatingRun() && std::exchange(rate_menu, false) && hasNoProgress();
+  if (asksParent || asksInMenu) ratingDelay.start(15_frames);
+  if (room == Room::rm_menu_map && room_pre != Room::rm_menu_game) requestInterstitial();
+}
+
+void AppHub::roomEnd() {
+  mixer().stop("gc_colors_map");
+  room_pre = currentRoom();
+  if (room_pre != Room::rm_langsel) return;
+  rendered.clear();
+  ums_scr_loc_text();
+}
+
+void AppHub::returnToParents() { room_goto_f(Room::rm_parental, Loader::Off); }
+
+Picture AppHub::spr_text(HubText text) {
+  Picture& picture = rendered[text];
+  if (picture) return picture;
+  const auto& [id, key, size, box] = *std::ranges::find(kTextLayouts, text, &TextLayout::text);
+  const std::string words = key.empty() ? "Select the game mode" : ums_get_loc_text(key);
+  return picture = box.y > 0 ? renderTextToFit(words, {size}, box) : renderText(words, {.size = size, .wrapWidth = box.x});
+}
+
+void AppHub::promote() {
+  promo_shown = false;
+  if (!shared().ad || !isOneOf(currentRoom(), Room::rm_menu_game, Room::rm_parental)) return;
+  const char* placement = currentRoom() == Room::rm_parental ? "pc" : "start";
+  emit(Event::Kind::Service, "store_promotion", placement);
+  promo_shown = services().store->promote(placement);
+}
+
+void AppHub::offerRating() {
+  if (!promo_shown) openRatingPrompt();
+}
+
+bool rate_us1() {
+  constexpr double kMostOffers = 3, kMostCounted = 1e9;
+  const double count = std::clamp(f_real(read_file("Rater")), 0.0, kMostCounted) + 1;
+  write_file("Rater", std::to_string(int(count)));
+  return count <= kMostOffers;
+}
+
+void openRatingPrompt() {
+  emit(Event::Kind::Service, "rating");
+  services().store->askForRating();
+}
+
+bool isRatingRun() { return isOneOf(shared().runCount, 3, 6, 10); }
+
+bool hasNoProgress() {
+  const Record record = shared().profile.value_or(Record());
+  return std::ranges::none_of(std::array{"colors_p", "shapes_p", "emotions_p", "numbers_p"},
+                              [&record](const char* key) { return record.number(key) >= 1; });
 }
 
 }  // namespace brevik

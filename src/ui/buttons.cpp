@@ -5,6 +5,7 @@
 #include "core/room_change.hpp"
 #include "core/shared.hpp"
 #include "core/sprites.hpp"
+#include "ui/no_internet.hpp"
 
 namespace brevik {
 namespace {
@@ -134,7 +135,9 @@ void obj_btnHomeC::create() {
   obj_btn::create();
 }
 
-void obj_btnHomeC::backKey() { activate(); }
+void obj_btnHomeC::backKey() {
+  if (!any<obj_internet_fail_bg>()) activate();
+}
 
 void obj_btnHomeC::activate() {
   if (currentRoom() != Room::rm_parental) return room_goto_f(Room::rm_menu_map);

@@ -39,6 +39,10 @@ void ParticleSystem::burst(const Type& type, Rect region, int count) {
   }
 }
 
+void ParticleSystem::removeBelow(float y) {
+  std::erase_if(particles, [y](const Particle& p) { return p.pos.y > y; });
+}
+
 void ParticleSystem::step() {
   for (Particle& p : particles) {
     const ParticleType& type = *p.type;
