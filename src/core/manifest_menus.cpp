@@ -23,15 +23,16 @@ Manifest persistent(Manifest entries) {
 
 Manifest avatars() {
   Manifest entries;
-  for (const char* animal :
-       {"pig", "lady_bug", "chiken", "frog", "giraffe", "bluewhale", "hare", "octopus", "bear", "mouse", "crow", "fox"}) {
+  for (const char* animal : {"pig", "lady_bug", "chiken", "frog", "giraffe", "bluewhale", "hare", "octopus", "bear",
+                             "mouse", "crow", "fox"}) {
     entries.push_back({fmt::format("spr_avatar_{}", entries.size()), fmt::format("spr_{}_ava_frame.png", animal)});
   }
   return from(seasonal("profile/"), entries);
 }
 
 Manifest progressBar() {
-  return {{"spr_lang_pb_back", "lang/big_spr_progress_bar_0.png"}, {"spr_lang_pb_bar", "lang/big_spr_progress_bar_1.png"}};
+  return {{"spr_lang_pb_back", "lang/big_spr_progress_bar_0.png"},
+          {"spr_lang_pb_bar", "lang/big_spr_progress_bar_1.png"}};
 }
 
 Manifest noInternetDialog() {
@@ -39,7 +40,8 @@ Manifest noInternetDialog() {
                    {"spr_internet_fail_logo", "lang/spr_internet-fail.png"},
                    {"spr_internet_fail_close_btn", "menu/spr_btn_close.png"}};
   for (const char* code : {"en", "in", "ar", "pt", "tr", "de", "ru", "zh", "fr", "es"}) {
-    entries.push_back({fmt::format("spr_internet_fail_text_{}", code), fmt::format("lang/spr_internet-failtext_{}.png", code)});
+    entries.push_back(
+        {fmt::format("spr_internet_fail_text_{}", code), fmt::format("lang/spr_internet-failtext_{}.png", code)});
   }
   return entries;
 }
@@ -74,7 +76,8 @@ Manifest addPCRes() {
   Manifest entries{{"spr_pc_back", "parental/bg_parents_menu.png"}};
   for (int course = 1; course <= 4; ++course) {
     for (int state = 0; state <= 2; ++state) {
-      entries.push_back({fmt::format("spr_pc_window{}_{}", course, state), fmt::format("parental/spr_window{}_{}.png", course, state)});
+      entries.push_back({fmt::format("spr_pc_window{}_{}", course, state),
+                         fmt::format("parental/spr_window{}_{}.png", course, state)});
     }
   }
   return entries + courseClouds() +
@@ -108,7 +111,8 @@ Manifest addPCRes() {
 Manifest gameMenu() {
   const Manifest landscape{{"spr_menu_game_bg", shared().Change_Season == 0 ? "bg.png" : "map.png"}};
   return progressBar() + noInternetDialog() +
-         persistent(avatars() + from(seasonal("menu_game/"), landscape + numbered("spr_menu_btn{}", "icon_{}.json", 1, 4)));
+         persistent(avatars() +
+                    from(seasonal("menu_game/"), landscape + numbered("spr_menu_btn{}", "icon_{}.json", 1, 4)));
 }
 
 /// Two colours came late, and have their files between the others'.
@@ -159,11 +163,14 @@ Manifest scenery(bool atSea) {
                            {"ground_2", "big_spr_ground_2"},
                            {"ground_3", "big_spr_ground_3", "spr_shrub-3"}};
   Manifest own = numbered("spr_mc_stone_small_{}", "spr_stone-small-{}.png", 1, 4);
-  for (const Row& row : kRows) own.push_back({fmt::format("spr_mc_{}", row.name), fmt::format("{}.png", atSea ? row.sea : row.land)});
+  for (const Row& row : kRows)
+    own.push_back({fmt::format("spr_mc_{}", row.name), fmt::format("{}.png", atSea ? row.sea : row.land)});
   if (atSea) own.push_back({"spr_mc_light", "big_spr_lighthouse.png"});
   return from(atSea ? "map_numbers/" : "map_colors/", own) +
-         from("map_colors/", numbered("spr_mc_hill_{}", "spr_hill-{}.png", 1, 2) + Manifest{{"spr_mc_river", "spr_river-1.png"}} +
-                                 numbered("spr_mc_sea_{}", "spr_sea-{}.png", 1, 2) + numbered("spr_mc_spot_{}", "spr_spot-{}.png", 1, 5));
+         from("map_colors/", numbered("spr_mc_hill_{}", "spr_hill-{}.png", 1, 2) +
+                                 Manifest{{"spr_mc_river", "spr_river-1.png"}} +
+                                 numbered("spr_mc_sea_{}", "spr_sea-{}.png", 1, 2) +
+                                 numbered("spr_mc_spot_{}", "spr_spot-{}.png", 1, 5));
 }
 
 }  // namespace
@@ -175,12 +182,15 @@ std::string seasonal(std::string_view folder) {
 Manifest add_mapColorsRes() {
   const bool atSea = shared().cur_learn == Course::Numbers;
   if (atSea) dlog("other");
-  return persistent(from("map_colors/", numbered("spr_mc_way{}", "spr_way{}.png", 1, 3) + Manifest{{"spr_mc_wayshapes2", "spr_way3.png"}} +
-                                            numbered("spr_mc_rep{}", "spr_rep{}.png", 1, 9) +
-                                            numbered("spr_mc_grass_{}", "spr_grass-{}.png", 1, 3) +
-                                            Manifest{{"spr_mc_road", "road.png"}, {"spr_mc_bridge", "spr_bridge-1.png"}})) +
+  return persistent(
+             from("map_colors/", numbered("spr_mc_way{}", "spr_way{}.png", 1, 3) +
+                                     Manifest{{"spr_mc_wayshapes2", "spr_way3.png"}} +
+                                     numbered("spr_mc_rep{}", "spr_rep{}.png", 1, 9) +
+                                     numbered("spr_mc_grass_{}", "spr_grass-{}.png", 1, 3) +
+                                     Manifest{{"spr_mc_road", "road.png"}, {"spr_mc_bridge", "spr_bridge-1.png"}})) +
          Manifest{{"spr_pc_trees_crown", atSea ? "map_numbers/liana.png" : "parental/bg_trees_crown.png"}} +
-         persistent(courseClouds() + levelButtons(shared().cur_learn) + Manifest{{"spr_boat_fox", "map_numbers/ship_1.json"}}) +
+         persistent(courseClouds() + levelButtons(shared().cur_learn) +
+                    Manifest{{"spr_boat_fox", "map_numbers/ship_1.json"}}) +
          scenery(atSea) + avatars() +
          persistent(Manifest{{"spr_mc_wheel", "map_colors/spr_wheel.png"},
                              {.name = "spr_mc_border", .file = "map_colors/spr_curve_map_bg.png", .xo = 259},
@@ -201,8 +211,9 @@ Manifest menusManifest(Room room) {
       return gameMenu();
     case Room::rm_menu_map:
     case Room::rm_trans:
-      return add_mapColorsRes() + Manifest{{"spr_col_mama", "col_learn/fon0/hugs_foxes.json"},
-                                           {"spr_col_fg", fmt::format("col_learn/fon{}/hugs_1_2_fon.json", randomInt(0, 2))}};
+      return add_mapColorsRes() +
+             Manifest{{"spr_col_mama", "col_learn/fon0/hugs_foxes.json"},
+                      {"spr_col_fg", fmt::format("col_learn/fon{}/hugs_1_2_fon.json", randomInt(0, 2))}};
     default:
       return {};
   }

@@ -19,10 +19,13 @@ constexpr Vec2 kWalkersStart{-120, 290};
 constexpr float kWalkerScale = 0.15f;
 
 // The roads of the landscape, each from out of sight to out of sight. Walkers face right on the first and third.
-constexpr Vec2 map_path_1[] = {{-120, 290}, {150, 305}, {430, 262}, {700, 275}, {716, 130}, {696, 66}, {680, 0}, {780, -170}};
-constexpr Vec2 map_path_2[] = {{780, -170}, {680, 0}, {696, 66}, {716, 130}, {700, 275}, {430, 262}, {150, 305}, {-120, 290}};
+constexpr Vec2 map_path_1[] = {{-120, 290}, {150, 305}, {430, 262}, {700, 275},
+                               {716, 130},  {696, 66},  {680, 0},   {780, -170}};
+constexpr Vec2 map_path_2[] = {{780, -170}, {680, 0},   {696, 66},  {716, 130},
+                               {700, 275},  {430, 262}, {150, 305}, {-120, 290}};
 constexpr Vec2 map_path_3[] = {{-120, 290}, {120, 302}, {230, 330}, {200, 470}, {330, 690}};
-constexpr Vec2 map_path_4[] = {{340, -170}, {340, -40}, {355, 20}, {370, 60}, {450, 130}, {430, 262}, {150, 305}, {-120, 290}};
+constexpr Vec2 map_path_4[] = {{340, -170}, {340, -40}, {355, 20},  {370, 60},
+                               {450, 130},  {430, 262}, {150, 305}, {-120, 290}};
 constexpr std::span<const Vec2> kRoads[] = {map_path_1, map_path_2, map_path_3, map_path_4};
 
 class Mill : public obj_map_objects {
@@ -109,7 +112,8 @@ void menu_game_control::placeDecorations() {
   for (const auto& [at, speed] : {std::pair{Vec2{110, 230}, 0.5f}, {{600, 320}, 0.8f}, {{820, 100}, 0.8f}}) {
     spawn<Mill>(at).frameSpeed = speed;
   }
-  if (constexpr const char* kCrab = "numbers_game/learn/krabs/krabs.json"; files().exists(fmt::format("sd/{}", kCrab))) {
+  if (constexpr const char* kCrab = "numbers_game/learn/krabs/krabs.json";
+      files().exists(fmt::format("sd/{}", kCrab))) {
     spawn<MenuCrab>({800, 450}, loadSprite("animname_krab_1", kCrab), 89);
   }
   spawn<obj_map_objects>({355, 20}, loadSprite("animname_bridge_1", "menu_game/summer/bridge.png"), 86);
@@ -127,7 +131,8 @@ void menu_game_control::placeButtons() {
       confetti.play("action");
       confetti.scale = both(0.5f);
     }
-    auto& button = spawn<obj_map_btn>((shared().Change_Season == 0 ? kWinterButtons : kSummerButtons)[int(course)], course);
+    auto& button =
+        spawn<obj_map_btn>((shared().Change_Season == 0 ? kWinterButtons : kSummerButtons)[int(course)], course);
     button.setPicture(icon);
     button.setMix("idle", "action", 0.5f);
     button.setMix("action", "idle", 0.5f);
@@ -137,7 +142,8 @@ void menu_game_control::placeButtons() {
 }
 
 void menu_game_control::greet() {
-  if (std::exchange(shared().show_hi, false) && build() != Build::Desktop && !hasNoProgress()) spawn<obj_fox_hi>(roomCentre());
+  if (std::exchange(shared().show_hi, false) && build() != Build::Desktop && !hasNoProgress())
+    spawn<obj_fox_hi>(roomCentre());
 }
 
 void menu_game_control::livenButton() {

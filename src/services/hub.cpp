@@ -37,12 +37,12 @@ struct TextLayout {
 };
 
 constexpr TextLayout kTextLayouts[] = {
-    {HubText::Progress, "progress", 26, {200, 0}},       {HubText::Settings, "settings", 26, {200, 0}},
-    {HubText::CreateNew, "create_new", 20, {130, 35}},   {HubText::SendLetter, "send_letter", 28, {170, 0}},
-    {HubText::FiveStars, "5_stars", 28, {600, 0}},       {HubText::LikeGame, "like_game", 34, {400, 0}},
-    {HubText::RateIt, "rate_it", 34, {400, 0}},          {HubText::SetName, "set_name", 28, {600, 0}},
-    {HubText::SetAge, "set_age", 28, {600, 0}},          {HubText::ChooseAvatar, "choose_avatar", 28, {600, 0}},
-    {HubText::SelectMode, "", 28, {600, 0}},             {HubText::LearnColors, "learn_colors", 22, {240, 0}},
+    {HubText::Progress, "progress", 26, {200, 0}},     {HubText::Settings, "settings", 26, {200, 0}},
+    {HubText::CreateNew, "create_new", 20, {130, 35}}, {HubText::SendLetter, "send_letter", 28, {170, 0}},
+    {HubText::FiveStars, "5_stars", 28, {600, 0}},     {HubText::LikeGame, "like_game", 34, {400, 0}},
+    {HubText::RateIt, "rate_it", 34, {400, 0}},        {HubText::SetName, "set_name", 28, {600, 0}},
+    {HubText::SetAge, "set_age", 28, {600, 0}},        {HubText::ChooseAvatar, "choose_avatar", 28, {600, 0}},
+    {HubText::SelectMode, "", 28, {600, 0}},           {HubText::LearnColors, "learn_colors", 22, {240, 0}},
     {HubText::WatchStory, "watch_story", 22, {240, 0}}};
 
 }  // namespace
@@ -94,7 +94,8 @@ void AppHub::roomStart() {
   if (shared().locale != kNoLanguage && room_pre == Room::rm_langsel) ums_scr_change_loc();
   if (isOneOf(room, Room::rm_menu_game, Room::rm_parental)) promotionDelay.start(10_frames);
   const bool asksParent = room == Room::rm_parental && std::exchange(shared().showRate, false) && rate_us1();
-  const bool asksInMenu = room == Room::rm_menu_game && isRatingRun() && std::exchange(rate_menu, false) && hasNoProgress();
+  const bool asksInMenu =
+      room == Room::rm_menu_game && isRatingRun() && std::exchange(rate_menu, false) && hasNoProgress();
   if (asksParent || asksInMenu) ratingDelay.start(15_frames);
   if (room == Room::rm_menu_map && room_pre != Room::rm_menu_game) requestInterstitial();
 }
@@ -114,7 +115,8 @@ Picture AppHub::spr_text(HubText text) {
   if (picture) return picture;
   const auto& [id, key, size, box] = *std::ranges::find(kTextLayouts, text, &TextLayout::text);
   const std::string words = key.empty() ? "Select the game mode" : ums_get_loc_text(key);
-  return picture = box.y > 0 ? renderTextToFit(words, {size}, box) : renderText(words, {.size = size, .wrapWidth = box.x});
+  return picture =
+             box.y > 0 ? renderTextToFit(words, {size}, box) : renderText(words, {.size = size, .wrapWidth = box.x});
 }
 
 void AppHub::promote() {

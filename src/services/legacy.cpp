@@ -48,7 +48,8 @@ std::string runn() { return firstRun() ? "session_1st" : "session_all"; }
 std::string first_run() { return firstRun() ? "1st_" : ""; }
 
 std::string runer() {
-  return fmt::format("gameplay_{}_{}", runn(), std::array{"", "colors", "shapes", "emotions", "numbers"}[int(shared().cur_learn) + 1]);
+  return fmt::format("gameplay_{}_{}", runn(),
+                     std::array{"", "colors", "shapes", "emotions", "numbers"}[int(shared().cur_learn) + 1]);
 }
 
 std::string get_room_name(Room room) {
@@ -62,14 +63,16 @@ std::string get_room_name(Room room) {
 
 std::string ret_room(Room room) {
   if (isOneOf(room, rm_col_cons1, rm_shapes_cons1)) return room == rm_col_cons1 ? "tap_obj_colors" : "tap_obj_shapes";
-  if (isOneOf(room, rm_col_cons2, rm_shapes_cons2)) return room == rm_col_cons2 ? "match_objects_colors" : "match_objects_shapes";
+  if (isOneOf(room, rm_col_cons2, rm_shapes_cons2))
+    return room == rm_col_cons2 ? "match_objects_colors" : "match_objects_shapes";
   const bool game = within(room, rm_col_repeat1, rm_col_repeat9) || within(room, rm_shapes_repeat1, rm_shapes_repeat9);
   return game ? "check_knowledge_" + activityOf(room) : kUnknownRoom;
 }
 
 std::string what_room() {
   const Room room = currentRoom();
-  if (isOneOf(room, rm_col_learn, rm_shapes_learn)) return room == rm_col_learn ? "introduce_color" : "introduce_shapes";
+  if (isOneOf(room, rm_col_learn, rm_shapes_learn))
+    return room == rm_col_learn ? "introduce_color" : "introduce_shapes";
   if (isOneOf(room, rm_col_cons1, rm_shapes_cons1)) return "tap_subjects";
   return isOneOf(room, rm_col_cons2, rm_shapes_cons2) ? "match_subjects" : "11";
 }
@@ -83,7 +86,8 @@ void obj_analytics::roomStart() {
   if (within(room, rm_way1, rm_way3)) tag = fmt::format("way_{}", digit);
   if (within(room, rm_col_repeat1, rm_col_repeat9)) tag = fmt::format("col_repeat_{}", digit);
   if (within(room, rm_col_learn, rm_col_cons2)) {
-    tag = std::array{"col_lern_", "col_tap_", "col_box_"}[int(room) - int(rm_col_learn)] + getColor(shared().current_color);
+    tag = std::array{"col_lern_", "col_tap_", "col_box_"}[int(room) - int(rm_col_learn)] +
+          getColor(shared().current_color);
   }
 }
 

@@ -37,7 +37,8 @@ std::string textOf(const Json& object, const char* key) {
 
 /// Seconds, given as a number or as a text. A wait of none is still one frame: a timer at 0 never fires.
 Frames waitOf(const Json& reply, const char* key) {
-  const double count = reply.contains(key) && reply[key].is_number() ? reply[key].get<double>() : f_real(textOf(reply, key));
+  const double count =
+      reply.contains(key) && reply[key].is_number() ? reply[key].get<double>() : f_real(textOf(reply, key));
   return std::max(1, Frames(std::clamp(count, 0.0, kLongestWait) * kFramesPerSecond));
 }
 

@@ -123,8 +123,8 @@ void Analytic::roomStart() {
 void Analytic::reportFirstReturn() {
   const Shared& state = shared();
   if (parent_enter_first.number("first_enter") != 0 || state.cur_learn == Course::None ||
-      !isOneOf(room_pre, rm_way1, rm_way2, rm_col_intro, rm_shapes_intro, rm_shapes_cons1, rm_shapes_cons2, rm_emotions_intro,
-               rm_emotions_repeat1, rm_emotions_repeat3, rm_numbers_intro, rm_numbers_learn)) {
+      !isOneOf(room_pre, rm_way1, rm_way2, rm_col_intro, rm_shapes_intro, rm_shapes_cons1, rm_shapes_cons2,
+               rm_emotions_intro, rm_emotions_repeat1, rm_emotions_repeat3, rm_numbers_intro, rm_numbers_learn)) {
     return;
   }
   ums_new_send_event("first_game_back_to_map", std::to_string(state.runCount),
@@ -154,7 +154,8 @@ void Analytic::reportMapStart(int entries) {
     ums_new_send_event("first_choise", word, shared().runCount);
     runCount_firstgame.set("first_game", int(course)).save(kFirstGameFile);
   }
-  if (room_pre && reportsItsVisit(*room_pre)) ums_new_send_event(category_pre, "to_map", courseMinutes(courseOf(*room_pre)));
+  if (room_pre && reportsItsVisit(*room_pre))
+    ums_new_send_event(category_pre, "to_map", courseMinutes(courseOf(*room_pre)));
   if (room_pre == rm_menu_game) ums_new_send_event("main_menu+" + word, "selected", shared().runCount);
 }
 

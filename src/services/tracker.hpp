@@ -23,10 +23,10 @@ class Analytic : public Object {
   void reportRoomStart(int entries);
   void reportMapStart(int entries);
 
-  Record parent_enter_first;  ///< "first_enter": the first return to a map is past
-  Record runCount_firstgame;  ///< "first_game": the course of the first map ever entered, or -1
-  int timer = 0;              ///< seconds in this room
-  int cnt = 0;                ///< seconds counted since a play-time record was saved
+  Record parent_enter_first;                ///< "first_enter": the first return to a map is past
+  Record runCount_firstgame;                ///< "first_game": the course of the first map ever entered, or -1
+  int timer = 0;                            ///< seconds in this room
+  int cnt = 0;                              ///< seconds counted since a play-time record was saved
   std::map<std::string, int> runcount_map;  ///< entries in this run
   /// Taken at the room's start: by its end the shared state already tells of the next level.
   std::string category;

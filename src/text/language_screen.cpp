@@ -101,7 +101,9 @@ void lang_pellan::leaveWith(std::string code, bool toMenu) {
   saveSetting("lang", code);
   state.locale = std::move(code);
   const bool backToParents = !toMenu && hooks().previousRoom() == Room::rm_parental;
-  room_goto_f(std::exchange(state.initLangRoomShow, false) ? Room::rm_menu : backToParents ? Room::rm_parental : Room::rm_menu_game);
+  room_goto_f(std::exchange(state.initLangRoomShow, false) ? Room::rm_menu
+              : backToParents                              ? Room::rm_parental
+                                                           : Room::rm_menu_game);
 }
 
 void obj_btn_lang::create() {

@@ -23,7 +23,8 @@ void ums_scr_change_loc() {
   runState<TextTable>().loc_val = (language == std::end(kLanguageTexts) ? kLanguageTexts : language)->texts;
 }
 
-std::string ums_get_loc_text(std::string_view key, std::optional<std::string_view> a1, std::optional<std::string_view> a2) {
+std::string ums_get_loc_text(std::string_view key, std::optional<std::string_view> a1,
+                             std::optional<std::string_view> a2) {
   if (key.empty()) return "not enough parametres";
   const auto& [keys, values] = runState<TextTable>();
   const auto found = std::ranges::find(keys, key);

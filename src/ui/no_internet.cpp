@@ -37,7 +37,8 @@ void PackDownload::draw(Canvas& canvas) const {
   const Picture back = sprite("spr_lang_pb_back");
   const Picture bar = sprite("spr_lang_pb_bar");
   canvas.draw(back, kBarPlace);
-  canvas.drawPart(bar, Rect::at({}, {dl_size > 0 ? back.width() * dl / dl_size : 0, bar.height()}), kBarPlace - bar.origin());
+  canvas.drawPart(bar, Rect::at({}, {dl_size > 0 ? back.width() * dl / dl_size : 0, bar.height()}),
+                  kBarPlace - bar.origin());
 }
 
 void showNoInternet() {

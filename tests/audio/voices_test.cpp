@@ -11,7 +11,9 @@ constexpr const char* kLine = "colors/col_red_tap";
 
 struct Listener : Stage {
   using Stage::Stage;
-  Callback counted() { return {first<obj_mtPool>(), [this] { ++calls; }}; }
+  Callback counted() {
+    return {first<obj_mtPool>(), [this] { ++calls; }};
+  }
   Frames untilCalled() {
     return until([this, before = calls] { return calls > before; });
   }

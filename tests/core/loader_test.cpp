@@ -53,7 +53,8 @@ TEST(ScreenFit, TheViewFollowsTheDisplayUpToTwoToOne) {
     float height;
     float portWidth;
   };
-  for (const Case& fit : {Case{{1280, 720}, 576, 1280}, {{2340, 1080}, 512, 2160}, {{1024, 768}, 768, 1024}, {{720, 1280}, 576, 1280}}) {
+  for (const Case& fit :
+       {Case{{1280, 720}, 576, 1280}, {{2340, 1080}, 512, 2160}, {{1024, 768}, 768, 1024}, {{720, 1280}, 576, 1280}}) {
     Stage stage{{.run = 2, .window = fit.display}};
     EXPECT_EQ(view(), Rect::around({512, 256}, {1024, fit.height}));
     EXPECT_EQ(shared().deltaH, view().top);
@@ -63,7 +64,8 @@ TEST(ScreenFit, TheViewFollowsTheDisplayUpToTwoToOne) {
 
 TEST(Settings, OlderDataOrAnUnsafeCodeForgetsTheLanguage) {
   Stage stage;
-  for (const auto& [version, saved, expected] : {std::tuple{7, "de", "de"}, {8, "de", "de"}, {6, "de", "XX"}, {7, "../de", "XX"}}) {
+  for (const auto& [version, saved, expected] :
+       {std::tuple{7, "de", "de"}, {8, "de", "de"}, {6, "de", "XX"}, {7, "../de", "XX"}}) {
     Record().set("ver", version).save("upd.map");
     saveSetting("lang", saved);
     const int runs = shared().runCount;

@@ -41,7 +41,9 @@ TEST(Progress, OnlyRisesAndALevelEndedTwiceLeadsOnOnce) {
 
 TEST(Progress, ADueBreakComesBeforeTheWalkAndALostFrameSkipsBoth) {
   Play play;
-  for (const auto& [due, lost, room] : {std::tuple{false, false, Room::rm_trans}, {true, false, Room::rm_gymnastic}, {true, true, Room::rm_col_cons1}}) {
+  for (const auto& [due, lost, room] : {std::tuple{false, false, Room::rm_trans},
+                                        {true, false, Room::rm_gymnastic},
+                                        {true, true, Room::rm_col_cons1}}) {
     play.level(Course::Colours, 4);
     play.step();
     shared().gymnastic = due;

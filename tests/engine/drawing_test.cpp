@@ -157,7 +157,8 @@ TEST(Drawing, TextOfAnyScriptIsFittedIntoItsBox) {
 TEST(Drawing, TheSpringPulsesForFifteenFrames) {
   Object object;
   Spring spring{.pulse = true};
-  for (const double scale : {1.025, 1.05, 1.075, 1.1, 1.075, 1.05, 1.025, 1.0, 0.975, 0.95, 0.925, 0.925, 0.95, 0.975, 1.0, 1.0}) {
+  for (const double scale :
+       {1.025, 1.05, 1.075, 1.1, 1.075, 1.05, 1.025, 1.0, 0.975, 0.95, 0.925, 0.925, 0.95, 0.975, 1.0, 1.0}) {
     spring.spring(object);
     EXPECT_NEAR(object.scale.y, scale, 1e-4);
   }

@@ -21,7 +21,8 @@ void addBadRoutes(httplib::Server& http) {
   http.Get("/to-file", [](auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
   http.Get("/huge", [](auto&, auto& response) { response.set_content(std::string(5 << 20, 'x'), "image/png"); });
   http.Get("/cut", [](auto&, auto& response) {
-    response.set_content_provider(100, "text/plain", [](size_t from, size_t, auto& sink) { return from == 0 && sink.write("abc", 3); });
+    response.set_content_provider(100, "text/plain",
+                                  [](size_t from, size_t, auto& sink) { return from == 0 && sink.write("abc", 3); });
   });
 }
 
@@ -111,7 +112,9 @@ TEST(ServedGame, BothFormsOfAnEventArriveAndTheKeyIsNeverLogged) {
   Play play{setup};
   ums_new_send_event("clrs+socks", "tap_next", 3);
   ums_new_send_event("odd", "a\"b", "c\\\n");
-  const auto arrived = [&](const char* sink, const char* event) { return std::ranges::count(eventsIn(served.batches(sink)), event) > 0; };
+  const auto arrived = [&](const char* sink, const char* event) {
+    return std::ranges::count(eventsIn(served.batches(sink)), event) > 0;
+  };
   eventually([&] {
     return arrived("analytics1", "clrs+socks tap_next,3") && arrived("analytics2", R"(clrs+socks {"tap_next":"3"})") &&
            arrived("analytics2", R"(odd {"a\"b":"c\\\n"})");
@@ -121,7 +124,8 @@ TEST(ServedGame, BothFormsOfAnEventArriveAndTheKeyIsNeverLogged) {
 
 TEST(ServedGame, RemoteValuesOfTheWrongTypeKeepTheirDefaults) {
   const Served served;
-  writeWholeFile(served.folder.path + "/remote.json", R"({"Change_Season": 0, "Time_gymnastic": [1], "No_inter_col_shp": "x", "HomeBtnTiming": 1e300})");
+  writeWholeFile(served.folder.path + "/remote.json",
+                 R"({"Change_Season": 0, "Time_gymnastic": [1], "No_inter_col_shp": "x", "HomeBtnTiming": 1e300})");
   Play play{served.setup()};
   eventually([] { return shared().Change_Season == 0; }, &play);
   EXPECT_EQ(shared().time_gym, 600);

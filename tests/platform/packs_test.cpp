@@ -46,8 +46,9 @@ std::string indexOf(const std::string& tar, int unpacked = 10) {
   SHA256(reinterpret_cast<const unsigned char*>(tar.data()), tar.size(), digest.data());
   std::string hex;
   for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
-  return fmt::format(R"({{"packs": [7, {{"name": "sound/de", "file": "de.tar", "size": {}, "unpacked": {}, "sha256": "{}"}}]}})",
-                     tar.size(), unpacked, hex);
+  return fmt::format(
+      R"({{"packs": [7, {{"name": "sound/de", "file": "de.tar", "size": {}, "unpacked": {}, "sha256": "{}"}}]}})",
+      tar.size(), unpacked, hex);
 }
 
 const std::string kGoodTar = tarOf({{"common/hi.ogg", "hallo"}});
@@ -137,7 +138,9 @@ TEST(ServedPacks, ADownloadThatIsCancelledOrKilledIsNeverReadyAndWorksNextTime) 
     });
   });
   const TemporaryFolder save;
-  const auto connect = [&] { return connectPacks(served.server.base() + "/own", served.server.config().text("ca_file"), save.path); };
+  const auto connect = [&] {
+    return connectPacks(served.server.base() + "/own", served.server.config().text("ca_file"), save.path);
+  };
 
   auto packs = connect();
   packs->download("sound/de");

@@ -47,10 +47,12 @@ TEST(ServedAdverts, OneShowsWhenLoadedHoldsTheGameAndIsFollowedByThirtyQuietSeco
 
   // Frames are held back while the next one loads, so that the cool-down is still running.
   play.step(seconds(2));
-  eventually([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return first<mediation>()->int_load;
-  }, &play);
+  eventually(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return first<mediation>()->int_load;
+      },
+      &play);
   play.until([&] {
     requestInterstitial();
     return any<Interstitial>();
@@ -119,7 +121,8 @@ struct StoreWithAppB : Store {
 };
 
 TEST(Promotion, TheCacheFollowsOnlyGoodRepliesAndInstalledAppsAreSkipped) {
-  const std::string two = "{\"ads\": [{\"link\": \"x?id=com.a\", \"img\": \"A\"},\n{\"link\": \"x?id=com.b&hl=en\", \"img\": \"B\"}]}";
+  const std::string two =
+      "{\"ads\": [{\"link\": \"x?id=com.a\", \"img\": \"A\"},\n{\"link\": \"x?id=com.b&hl=en\", \"img\": \"B\"}]}";
   const std::string onlyB = R"({"sec": [], "ads": [{"link": "x?id=com.b", "img": "B"}]})";
   struct Case {
     std::string reply;

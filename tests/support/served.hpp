@@ -13,7 +13,8 @@ namespace brevik {
 class Served {
  public:
   /// The answers start as a copy of the sample's.
-  explicit Served(const std::function<void(httplib::Server&)>& addRoutes = {}, Server::Scheme scheme = Server::Scheme::Https);
+  explicit Served(const std::function<void(httplib::Server&)>& addRoutes = {},
+                  Server::Scheme scheme = Server::Scheme::Https);
 
   /// The bodies that a sink has been sent so far.
   std::vector<std::string> batches(const std::string& sink);

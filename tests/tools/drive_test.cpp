@@ -27,7 +27,9 @@ TEST(Drive, LineModePlaysALevel) {
 }
 
 TEST(Drive, ABadCommandChangesNothing) {
-  const auto answers = answersTo("step -1\nstep 1 2\nstep x\ndown 5 1 1\ndown 0 nan 1\nlevel 0 47\nkey Nope\ntext hi\nshot a.png\nfly\n\nstep 0\n");
+  const auto answers = answersTo(
+      "step -1\nstep 1 2\nstep x\ndown 5 1 1\ndown 0 nan 1\nlevel 0 47\nkey Nope\ntext hi\nshot a.png\nfly\n\nstep "
+      "0\n");
   for (size_t i = 0; i + 1 < answers.size(); ++i) EXPECT_TRUE(answers[i].contains("error")) << i;
   EXPECT_EQ(answers.back()["frame"], 0);
 }

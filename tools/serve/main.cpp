@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
   Server::Folders folders{build + "/serve-sample", build + "/packs", build + "/bundle", build + "/served"};
   int port = 8443;
   bool plain = false;
-  CLI::App command("Serves the game's packs, remote values, analytics, adverts and promotion on this machine", "brevik-serve");
-  command.add_option("FOLDER", folders.answers, "Holds remote.json, mediation.json and promo.json")->check(CLI::ExistingDirectory);
+  CLI::App command("Serves the game's packs, remote values, analytics, adverts and promotion on this machine",
+                   "brevik-serve");
+  command.add_option("FOLDER", folders.answers, "Holds remote.json, mediation.json and promo.json")
+      ->check(CLI::ExistingDirectory);
   command.add_option("--packs", folders.packs, "Served as /packs")->check(CLI::ExistingDirectory);
   command.add_option("--art", folders.art, "Served as /art")->check(CLI::ExistingDirectory);
   command.add_option("--out", folders.out, "Where to write config.json and the certificate");

@@ -23,7 +23,8 @@ struct Identity {
     X509_gmtime_adj(X509_getm_notBefore(own), -3600);
     X509_gmtime_adj(X509_getm_notAfter(own), kCertificateSeconds);
     X509_NAME* name = X509_get_subject_name(own);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
     X509_set_issuer_name(own, name);
     X509_set_pubkey(own, key.get());
     const std::unique_ptr<X509_EXTENSION, decltype(&X509_EXTENSION_free)> names(
@@ -71,9 +72,11 @@ struct Server::Impl {
   std::jthread thread;
 };
 
-Server::Server(Folders folders, Scheme scheme, int port, OnBatch onBatch, const std::function<void(httplib::Server&)>& addRoutes)
+Server::Server(Folders folders, Scheme scheme, int port, OnBatch onBatch,
+               const std::function<void(httplib::Server&)>& addRoutes)
     : impl(new Impl{std::move(folders), scheme, port}) {
-  if (!writeWholeFile(impl->certificateFile(), impl->identity.pem())) throw std::runtime_error("cannot write in " + impl->folders.out);
+  if (!writeWholeFile(impl->certificateFile(), impl->identity.pem()))
+    throw std::runtime_error("cannot write in " + impl->folders.out);
   impl->http = scheme == Scheme::Https
                    ? std::make_unique<httplib::SSLServer>(impl->identity.certificate.get(), impl->identity.key.get())
                    : std::make_unique<httplib::Server>();

@@ -26,7 +26,8 @@ class Server {
   using OnBatch = std::function<void(const std::string& sink, const std::string& body)>;
 
   /// Throws when it cannot listen. Port 0 takes a free one. `addRoutes` goes before the server's own.
-  Server(Folders folders, Scheme scheme, int port, OnBatch onBatch, const std::function<void(httplib::Server&)>& addRoutes = {});
+  Server(Folders folders, Scheme scheme, int port, OnBatch onBatch,
+         const std::function<void(httplib::Server&)>& addRoutes = {});
   ~Server();
 
   /// Such as "https://localhost:8443".

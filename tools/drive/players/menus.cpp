@@ -35,20 +35,22 @@ bool givesHighFive(Player& player) {
 const Moves language{Room::rm_langsel, [](Player& player) {
                        if (closesDialog(player) || looksAround(player, 40)) return;
                        const bool refused = player.notes.has("refused");
-                       const auto* own = first<obj_btn_lang>([=](const auto& b) { return refused ? b.is_ready : b.is_hl; });
+                       const auto* own =
+                           first<obj_btn_lang>([=](const auto& b) { return refused ? b.is_ready : b.is_hl; });
                        if (own || (own = first<obj_btn_lang>())) player.tap(*own);
                      }};
 
 const Moves transition{Room::rm_trans, givesHighFive};
 
 // The numbers course, whose pack may have to be fetched; without a network, the colours.
-const Moves menu{Room::rm_menu_game, [](Player& player) {
-                   if (givesHighFive(player) || closesDialog(player) || looksAround(player, 300)) return;
-                   const Course wanted = player.notes.has("refused") ? Course::Colours : Course::Numbers;
-                   if (!player.tap(*first<obj_map_btn>([=](const auto& b) { return b.ind == wanted; })) && !any<obj_content>()) {
-                     player.press(Key::Backspace);
-                   }
-                 }};
+const Moves menu{
+    Room::rm_menu_game, [](Player& player) {
+      if (givesHighFive(player) || closesDialog(player) || looksAround(player, 300)) return;
+      const Course wanted = player.notes.has("refused") ? Course::Colours : Course::Numbers;
+      if (!player.tap(*first<obj_map_btn>([=](const auto& b) { return b.ind == wanted; })) && !any<obj_content>()) {
+        player.press(Key::Backspace);
+      }
+    }};
 
 void firstLaunch(Setup& setup) {
   setup.run = 0;
@@ -71,15 +73,20 @@ void awaitLanguages(Session& session) {
 const Screen screens[] = {
     Screen{{.name = "menu-splash", .enter = [](Session&) {}}},
     Screen{{.name = "menu-language", .adjust = firstLaunch, .enter = awaitLanguages}},
-    Screen{{.name = "menu-language-offline", .adjust = [](Setup& s) { firstLaunch(s), offline(s); }, .enter = awaitLanguages}},
+    Screen{{.name = "menu-language-offline",
+            .adjust = [](Setup& s) { firstLaunch(s), offline(s); },
+            .enter = awaitLanguages}},
     Screen{{.name = "menu-language-winter", .adjust = winter, .enter = [](Session& s) { s.room(Room::rm_langsel); }}},
     Screen{{.name = "menu-summer", .adjust = [](Setup& s) { s.allPacks = false; }, .enter = openMenu}},
     Screen{{.name = "menu-offline", .adjust = offline, .enter = openMenu}},
-    Screen{{.name = "menu-winter-greeting", .adjust = winter, .enter = [](Session& session) {
-              profile().set("numbers_p", 3);
-              shared().show_hi = true;
-              openMenu(session);
-            }}},
+    Screen{{.name = "menu-winter-greeting",
+            .adjust = winter,
+            .enter =
+                [](Session& session) {
+                  profile().set("numbers_p", 3);
+                  shared().show_hi = true;
+                  openMenu(session);
+                }}},
     Screen{{.name = "menu-good-bye", .enter = [](Session& session) {
               openMenu(session);
               session.key(Key::Backspace);
