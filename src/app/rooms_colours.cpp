@@ -1,11 +1,26 @@
 #include "app/room_table.hpp"
 #include "courses/colours/blotch.hpp"
+#include "courses/colours/brushes.hpp"
+#include "courses/colours/cups.hpp"
+#include "courses/colours/learn_variants.hpp"
+#include "courses/colours/presents.hpp"
+#include "courses/colours/socks.hpp"
+#include "courses/colours/tap_colours.hpp"
+#include "courses/colours/tap_things.hpp"
 
 namespace brevik {
 
 RoomTable coloursRooms() {
   RoomTable rooms;
-  rooms.emplace_back(Room::rm_col_learn, place<obj_col_learn_control>);
+  rooms.emplace_back(Room::rm_col_learn, [] {
+    config().text("colours_learn") == "variants" ? place<obj_learn_control>() : place<obj_col_learn_control>();
+  });
+  rooms.emplace_back(Room::rm_col_cons1, place<obj_col_cons1_control>);
+  rooms.emplace_back(Room::rm_col_cons2, place<obj_col_cons2_control>);
+  rooms.emplace_back(Room::rm_col_repeat1, place<obj_control_repeat1>);
+  rooms.emplace_back(Room::rm_col_repeat2, place<obj_control_col_rpt2>);
+  rooms.emplace_back(Room::rm_col_repeat3, place<obj_control_col_rpt3>);
+  rooms.emplace_back(Room::rm_col_repeat4, place<obj_control_col_rpt4>);
   return rooms;
 }
 

@@ -9,7 +9,6 @@ namespace {
 // Green: its room needs no pictures but the blotch's own.
 obj_col_blotch& instructed(Play& play) {
   play.level(Course::Colours, "col_11");
-  play.takeMissing();
   auto& blotch = play.await<obj_col_blotch>();
   play.awaitSilence();
   return blotch;
@@ -62,7 +61,6 @@ TEST(Blotch, TheNextButtonLeadsOnAndProgressOutlivesARestart) {
   EXPECT_THAT(play.analytics("clrs+<green>", "loop"), IsEmpty());
   play.relaunch();
   EXPECT_EQ(profile().integer("colors_p"), 16);
-  play.takeMissing();
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "courses/colours/quiz.hpp"
+
+namespace brevik {
+
+bool ColourPass::advance() {
+  if (++col_ind < std::ssize(colors)) return false;
+  *this = {};
+  return true;
+}
+
+void hush(obj_col_gameFox& fox) {
+  destroyAll<VoiceQueue>();
+  fox.col_fox_help = false;
+  if (fox.speaking()) fox.play(fox.col_fox_speak_anim);
+}
+
+void drawThingShadow(Canvas& canvas, const Object& thing) {
+  constexpr float kAnimalFeet = 15;
+  const float below = thing.picture().isSkeleton() ? kAnimalFeet : thing.picture().height() / 2;
+  canvas.draw(sprite("spr_col_fox_shadow"), thing.pos + Vec2{0, below * thing.scale.y},
+              {.scale = thing.scale, .alpha = thing.alpha});
+}
+
+void BoardFox::raiseBoard() {
+  hush(*this);
+  s_col = true;
+  play("board_1_1");
+  snd("snd_board_up");
+}
+
+void BoardFox::lowerBoard() {
+  hush(*this);
+  s_col = false;
+  play("board_1_3");
+  snd("snd_colours_board_down");
+}
+
+void BoardFox::celebrate() {
+  hush(*this);
+  cheer(Cheer::Either);
+  speakLine(playing("happy_1_1") ? "common/insp_laugh" : "common/insp2");
+}
+
+void BoardFox::animationEnd(std::string_view ended) {
+  returnToAnim = "idle";
+  ColoursFox::animationEnd(ended);
+  if (ended == "board_1_1") {
+    play(restingAnim);
+    onBoardUp();
+  } else if (ended == "board_1_3") {
+    play("idle");
+  }
+}
+
+}  // namespace brevik

@@ -1,0 +1,208 @@
+#include "courses/colours/socks.hpp"
+
+namespace brevik {
+namespace {
+
+using Sock = obj_col_rpt3_sock;
+
+constexpr std::array<Vec2, 9> kSpots{
+    {{338, 123}, {472, 107}, {614, 112}, {742, 110}, {458, 252}, {547, 394}, {703, 393}, {366, 392}, {637, 257}}};
+constexpr float kPairSize = 1.3f;
+constexpr float kBeside = 65;
+constexpr Vec2 kPairPlace{497, 266};
+constexpr Vec2 kBelowFingertip{0, 30};
+constexpr Color kRimAroundWhite{187, 187, 187};
+constexpr int kReportedPairs = 3;
+
+std::vector<Sock*> socksThatAre(const bool Sock::*flag) {
+  std::vector<Sock*> socks;
+  for (auto& sock : all<Sock>()) {
+    if (sock.*flag) socks.push_back(&sock);
+  }
+  return socks;
+}
+
+}  // namespace
+
+obj_col_rpt3_sock::obj_col_rpt3_sock(obj_control_col_rpt3& of, int colour, bool ofTheTask)
+    : col_ind(colour), valid(ofTheTask), level(of) {
+  setPicture(sprite("spr_col_rpt3_sock"));
+  tint = kColours[colour].display;
+  depth = -1;
+  fade.in();
+}
+
+void obj_col_rpt3_sock::pressed() {
+  if (std::exchange(level.busy, true)) return;
+  level.armHint();
+  pulse.start();
+  snd_tapCorrect();
+}
+
+void obj_col_rpt3_sock::join(float tar_dx) {
+  const Vec2 target = roomCentre() + Vec2{tar_dx, 0};
+  glideTo(target, distance(pos, target) / 20);
+}
+
+void obj_col_rpt3_sock::step() {
+  fade.step();
+  if (moving()) scale = both(mix(1, kPairSize, pathPosition()));
+  if (shake.running()) {
+    if (shake.step()) level.busy = false;
+    angle = 10 * std::sin(4 * kPi * shake.value());
+  }
+  if (!pulse.step()) return;
+  sel = true;
+  level.testPair();
+}
+
+void obj_col_rpt3_sock::pathEnd() {
+  scale = both(kPairSize);
+  level.sockArrived();
+}
+
+void obj_col_rpt3_sock::draw(Canvas& canvas) {
+  if (sel) drawOutline(canvas, *this, tint == kWhite ? kRimAroundWhite : kWhite, 5);
+  drawSelf(canvas);
+  canvas.draw(sprite("spr_col_rpt3_sock_p"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
+}
+
+obj_col_rpt3_msocks::obj_col_rpt3_msocks(Color color, Callback arrived)
+    : Scenery(sprite("spr_col_rpt3_socks_m"), -1), onArrival(std::move(arrived)) {
+  scale = both(kPairSize);
+  tint = color;
+}
+
+void obj_col_rpt3_msocks::pathEnd() {
+  destroy();
+  onArrival();
+}
+
+obj_col_rpt3_hand::obj_col_rpt3_hand(mtObj& one, mtObj& other, bool makesMove, Callback onDone)
+    : secondPoint(other.pos + kBelowFingertip), cb(std::move(onDone)) {
+  if (!makesMove) return;
+  tar1 = one;
+  tar2 = other;
+}
+
+void obj_col_rpt3_hand::create() {
+  setPicture(loadSprite("help_hand", "col_learn/hand.json"));
+  play("tap_1");
+  pos += kBelowFingertip;
+  depth = -200;
+  shared().help = true;
+}
+
+void obj_col_rpt3_hand::animationEnd(std::string_view) {
+  const Ref<mtObj> sock = sta ? tar2 : tar1;
+  sock ? sock->pressed() : snd_tapCorrect();
+  if (std::exchange(sta, true)) {
+    cb();
+    return destroy();
+  }
+  glideTo(secondPoint, 30);
+  frameSpeed = 0;
+  alpha = 0.4f;
+}
+
+void obj_col_rpt3_hand::pathEnd() {
+  alpha = 1;
+  frameSpeed = 1;
+}
+
+void obj_control_col_rpt3::create() {
+  ColoursGame::create();
+  if (shared().colors_learned == 0) shared().colors_learned = 3;
+  spawn<obj_col_rpt3_back>(roomCentre());
+  addFox<obj_col_rpt3_fox>();
+  foxSpeak(instruction(), {this, &obj_control_col_rpt3::firstRequestSaid});
+  startTask();
+}
+
+void obj_control_col_rpt3::firstRequestSaid() { firstRun() ? showHand() : awaitMove(); }
+
+void obj_control_col_rpt3::awaitMove() {
+  if (matched) return;
+  setTouchable<Sock>(true);
+  armHint();
+}
+
+void obj_control_col_rpt3::startTask() {
+  matched = busy = false;
+  snd_itemAppear();
+  auto colours = pass.withTwoOthers();
+  colours.push_back(pass.colour());
+  auto spots = kSpots;
+  shuffle(spots);
+  for (size_t i = 0; i < colours.size(); ++i) spawn<Sock>(spots[i], *this, colours[i], colours[i] == pass.colour());
+  awaitMove();
+}
+
+void obj_control_col_rpt3::testPair() {
+  const auto chosen = socksThatAre(&Sock::sel);
+  if (chosen.size() < 2) {
+    busy = false;
+  } else if (chosen[0]->valid && chosen[1]->valid) {
+    match(*chosen[0], *chosen[1]);
+  } else {
+    random_mistake();
+    for (Sock* sock : chosen) {
+      sock->sel = false;
+      sock->shake.start();
+    }
+  }
+}
+
+void obj_control_col_rpt3::match(obj_col_rpt3_sock& one, obj_col_rpt3_sock& other) {
+  matched = true;
+  stopHint();
+  for (auto& sock : all<Sock>()) {
+    if (!sock.sel) sock.fade.out();
+  }
+  ++loop_cnt;
+  if (++kill <= kReportedPairs) reportMove("clrs+socks", fmt::format("match_couple_<{}>", kill));
+  help_cnt = 0;
+  const float side = one.pos.x < other.pos.x ? -kBeside : kBeside;
+  one.join(side);
+  other.join(-side);
+}
+
+void obj_control_col_rpt3::sockArrived() {
+  if (pairDue.running()) return;
+  random_insp();
+  pairDue.start(26_frames);
+}
+
+void obj_control_col_rpt3::sendPair() {
+  destroyAll<Sock>();
+  speakLine("colors/rep2_top");
+  spawn<obj_col_rpt3_msocks>(kPairPlace, kColours[pass.colour()].display,
+                             Callback{this, &obj_control_col_rpt3::pairArrived})
+      .glideTo(fox->pos + Vec2{-160, 60}, 10);
+}
+
+void obj_control_col_rpt3::pairArrived() {
+  hush(*fox);
+  foxLol({this, &obj_control_col_rpt3::nextTask});
+}
+
+void obj_control_col_rpt3::nextTask() {
+  if (pass.advance() && !goalReached()) {
+    showNextButton<obj_col_rpt3_next>();
+    fox->praise();
+  }
+  startTask();
+}
+
+void obj_control_col_rpt3::showHand() {
+  if (matched) return;
+  ++help_cnt;
+  awaitMove();
+  for (auto& sock : all<Sock>()) sock.sel = false;
+  const auto pair = socksThatAre(&Sock::valid);
+  if (pair.size() != 2) return;
+  spawn<obj_col_rpt3_hand>(pair[0]->pos, *pair[0], *pair[1], handMakesMove(),
+                           Callback{this, &obj_control_col_rpt3::awaitMove});
+}
+
+}  // namespace brevik

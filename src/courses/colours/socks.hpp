@@ -1,0 +1,99 @@
+// Four socks lie on the rug, and two of them are alike. The child taps those two, and the pair flies to the fox.
+#pragma once
+
+#include "courses/colours/quiz.hpp"
+
+namespace brevik {
+
+class obj_control_col_rpt3;
+
+class obj_col_rpt3_back : public Scenery {
+ public:
+  obj_col_rpt3_back() : Scenery(sprite("spr_col_rpt3_back"), kBackgroundDepth) {}
+};
+
+class obj_col_rpt3_sock : public mtObj {
+ public:
+  obj_col_rpt3_sock(obj_control_col_rpt3& of, int colour, bool ofTheTask);
+
+  /// Goes to stand this far beside the middle.
+  void join(float tar_dx);
+
+  const int col_ind;
+  const bool valid;  ///< one of the pair
+  bool sel = false;  ///< chosen, and outlined
+  Progress shake{0.1f};
+  Fade fade{*this};
+
+ private:
+  void pressed() override;
+  void step() override;
+  void pathEnd() override;
+  void draw(Canvas& canvas) override;
+
+  obj_control_col_rpt3& level;
+  Squash pulse{*this, 0.9f, 0.1f};
+};
+
+/// The finished pair, on its way to the fox.
+class obj_col_rpt3_msocks : public Scenery {
+ public:
+  obj_col_rpt3_msocks(Color color, Callback arrived);
+
+ private:
+  void pathEnd() override;
+
+  Callback onArrival;
+};
+
+/// Taps one sock and then the other; with `makesMove`, for the child.
+class obj_col_rpt3_hand : public Object {
+ public:
+  obj_col_rpt3_hand(mtObj& one, mtObj& other, bool makesMove, Callback onDone);
+
+ private:
+  void create() override;
+  void animationEnd(std::string_view) override;
+  void pathEnd() override;
+
+  Ref<mtObj> tar1;
+  Ref<mtObj> tar2;
+  Vec2 secondPoint;
+  Callback cb;
+  bool sta = false;  ///< the first tap is done
+};
+
+class obj_col_rpt3_fox : public ColoursFox {};
+
+class obj_col_rpt3_next : public ColoursNext {
+ public:
+  obj_col_rpt3_next() : ColoursNext("clrs+socks", 3) {}
+};
+
+class obj_control_col_rpt3 : public ColoursGame {
+ public:
+  void testPair();
+  void sockArrived();
+
+  ColourPass pass;
+  bool busy = false;  ///< a tap is being handled, and the socks take no other
+
+ private:
+  void create() override;
+  Lines instruction() const override { return {"colors/rep2_sock"}; }
+  void awaitMove() override;
+  bool foxListens() const override { return !matched; }
+  bool wantsHint() const override { return !matched; }
+  void showHand() override;
+  void firstRequestSaid();
+  void startTask();
+  void match(obj_col_rpt3_sock& one, obj_col_rpt3_sock& other);
+  void sendPair();
+  void pairArrived();
+  void nextTask();
+
+  bool matched = false;  ///< from the hit until the next task
+  Timer pairDue{this, &obj_control_col_rpt3::sendPair};
+};
+
+}  // namespace brevik

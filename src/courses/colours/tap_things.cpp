@@ -1,0 +1,180 @@
+#include "courses/colours/tap_things.hpp"
+
+namespace brevik {
+namespace {
+
+using Item = obj_col_cons1_item;
+
+constexpr std::array<Vec2, 3> kPlaces{{{370, 320}, {532, 180}, {694, 340}}};
+constexpr std::array kLooks{"look_1_1", "look_1_3", "look_3_3", "look_2_3"};
+constexpr int kBurstSlots = 30;
+constexpr int kReportedTaps = 3;
+
+// Plain desaturation would leave black, white and grey things as they are, so this one washes them out as well.
+const Shader shd_unpainted{"shd_unpainted", R"(
+uniform float f_amount;
+void main() {
+  vec4 c = BASE * v_color;
+  vec3 pale = mix(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), vec3(0.8 * c.a), 0.6);
+  gl_FragColor = vec4(mix(c.rgb, pale, f_amount), c.a);
+})"};
+
+std::string colourName() { return getColor(shared().current_color); }
+
+}  // namespace
+
+void obj_boom::create() {
+  setPicture(sprite("spr_boom_shakalaka"));
+  alpha = 0.5f;
+  depth = 1;
+  play(fmt::format("action_{}", num));
+  for (int i = 0; i < kBurstSlots; ++i) setSlotColor(fmt::format("slot_{}", i), col_ret(shared().current_color));
+}
+
+obj_col_cons1_item::obj_col_cons1_item(obj_col_cons1_control& of, int item, int order)
+    : num(order),
+      line(fmt::format("colors/{}_{}", russianViolet(shared().current_color), getColorItems_ns(colourName())[item])),
+      level(of) {
+  setPicture(getColorItems(colourName())[item]);
+  scale = both(0.2f);
+  depth = -2;
+}
+
+void obj_col_cons1_item::turnGrey() {
+  des = 1;
+  colorf = false;
+  busy = hide.leaving;
+}
+
+void obj_col_cons1_item::leave() {
+  busy = true;
+  hide.out();
+}
+
+void obj_col_cons1_item::pressed() {
+  if (any<obj_boom>() || any<Item>([](const Item& item) { return item.busy || item.show || item.colorf; })) return;
+  if (shared().Col_lv2_effect == 0) spawn<obj_boom>(roomCentre(), num);
+  snd_tapCorrect();
+  put.stop();
+  if (!blink.running()) scale = both(1);
+  blink.start();
+  play("action_1");
+  level.itemTapped();
+}
+
+void obj_col_cons1_item::step() {
+  if (show) {
+    scale = both(approach(scale.x, 1, 0.1f));
+    show = scale.x < 1;
+    if (!show) put.start();
+  } else {
+    put.step();
+  }
+  if (colorf) {
+    des = approach(des, 0, 0.1f);
+    colorf = des > 0;
+  }
+  if (blink.step()) {
+    colorf = des > 0;
+    speakLine(line, {&level, &obj_col_cons1_control::itemNamed});
+  }
+  hide.step();
+}
+
+void obj_col_cons1_item::draw(Canvas& canvas) {
+  drawThingShadow(canvas, *this);
+  const auto pale = canvas.use(shd_unpainted, {{"f_amount", des}});
+  drawSelf(canvas);
+}
+
+void obj_col_fox_cons1::animationEnd(std::string_view ended) {
+  constexpr std::pair<std::string_view, std::string_view> kChain[] = {
+      {"look_1_1", "look_1_2"}, {"look_1_3", "look_3_1"}, {"look_3_1", "look_3_2"},
+      {"look_3_3", "look_2_1"}, {"look_2_1", "look_2_2"}, {"look_2_3", "idle"}};
+  ColoursFox::animationEnd(ended);
+  for (const auto& [from, to] : kChain) {
+    if (ended == from) play(to);
+  }
+  if (ended == "look_2_3") onLookedAtAll();
+}
+
+void obj_col_cons1_next::endLevel() {
+  for (auto& level : all<obj_col_cons1_control>()) level.leave();
+}
+
+void obj_col_cons1_control::create() {
+  ColoursGame::create();
+  if (shared().col_fons == 1) {
+    spawn<obj_background>(roomCentre()).perColour.start(1_frames);
+  } else {
+    spawn<obj_background_tiled>(roomCentre(), sprite("spr_col_cons1_bg_tile"));
+  }
+  addFox<obj_col_fox_cons1>().onLookedAtAll = {this, &obj_col_cons1_control::introduced};
+  shuffle(itms);
+  nextItem();
+}
+
+Lines obj_col_cons1_control::instruction() const { return {"colors/objects_" + russianViolet(shared().current_color)}; }
+
+void obj_col_cons1_control::nextItem() {
+  snd_itemAppear();
+  fox->play(kLooks[cur_itm]);
+  if (cur_itm == std::ssize(itms)) {
+    if (firstRun()) firstHand.start(20_frames);
+    return;
+  }
+  Vec2 at = kPlaces[cur_itm];
+  if (cur_itm == 1 && colourName() == "purple") at.y -= 50;
+  if (itms[cur_itm] == 0) at.y += 60;
+  const auto& item = spawn<Item>(at, *this, itms[cur_itm], cur_itm);
+  ++cur_itm;
+  speakLine(item.line, {this, &obj_col_cons1_control::nextItem});
+}
+
+void obj_col_cons1_control::introduced() {
+  turnGrey();
+  armHint();
+  // Said now, because the things' own names fill the time before.
+  foxSpeak(instruction());
+}
+
+void obj_col_cons1_control::turnGrey() {
+  for (auto& item : all<Item>()) item.turnGrey();
+}
+
+void obj_col_cons1_control::awaitMove() {
+  setTouchable<Item>(true);
+  armHint();
+}
+
+void obj_col_cons1_control::itemTapped() {
+  stopHint();
+  hush(*fox);
+  ++loop_cnt;
+  if (++kill <= kReportedTaps) reportMove(colourCategory("tap_"), fmt::format("tap_item_<{}>", kill));
+}
+
+void obj_col_cons1_control::itemNamed() {
+  armHint();
+  if (any<Item>([](const Item& item) { return !item.coloured(); })) return;
+  greyAgain.start(40_frames);
+  if (std::exchange(insp, false)) fox->praise(LevelFox::Cheer::Either);
+  showNextButton<obj_col_cons1_next>();
+}
+
+void obj_col_cons1_control::showHand() {
+  ++help_cnt;
+  auto* grey = first<Item>([](const Item& item) { return !item.coloured(); });
+  if (!grey) return awaitMove();
+  auto& hand = showTapHand(*grey, handMakesMove());
+  if (grey->picture().isSkeleton()) hand.pos.y -= 60;
+  setTouchable<Item>(true);
+}
+
+void obj_col_cons1_control::leave() {
+  snd_itemDisappear();
+  for (auto& item : all<Item>()) item.leave();
+  levelEnd.start(30_frames);
+}
+
+}  // namespace brevik
