@@ -6,8 +6,17 @@ namespace {
 enum class Variant { Balloon, Erase, Puzzle };
 
 /// Where the missing piece belongs, by colour.
-constexpr std::array<Vec2, kColourCount> kGaps{{{454, 343}, {563, 140}, {585, 283}, {540, 284}, {542, 326}, {492, 270},
-                                                {544, 120}, {546, 343}, {574, 175}, {513, 310}, {573, 211}}};
+constexpr std::array<Vec2, kColourCount> kGaps{{{454, 343},
+                                                {563, 140},
+                                                {585, 283},
+                                                {540, 284},
+                                                {542, 326},
+                                                {492, 270},
+                                                {544, 120},
+                                                {546, 343},
+                                                {574, 175},
+                                                {513, 310},
+                                                {573, 211}}};
 constexpr float kSnapDistance = 100;
 constexpr float kPieceDepth = -20;
 constexpr float kHeldPieceDepth = -25;
