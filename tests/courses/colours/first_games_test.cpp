@@ -1,0 +1,192 @@
+#include <set>
+
+#include "courses/colours/brushes.hpp"
+#include "courses/colours/cups.hpp"
+#include "courses/colours/presents.hpp"
+#include "courses/colours/socks.hpp"
+#include "courses/colours/tap_colours.hpp"
+#include "courses/colours/tap_things.hpp"
+#include "support/play.hpp"
+
+namespace brevik {
+namespace {
+
+using testing::StartsWith;
+
+int movesMade() { return first<obj_game_control>()->loop_cnt; }
+
+/// The first of its type that is, or is not, one to choose; once it can be touched.
+template <class T>
+T& choice(Play& play, bool valid) {
+  const auto wanted = [valid](const T& thing) { return thing.valid == valid && thing.mt_enable; };
+  play.until([&] { return any<T>(wanted); });
+  return *first<T>(wanted);
+}
+
+struct GameFacts {
+  const char* id;
+  const char* event;
+  const char* key;
+  int reported;  ///< moves that send an event
+  int perRound;
+};
+constexpr GameFacts kGames[] = {
+    {"col_3", "clrs+tap_<red>", "tap_item", 3, 6}, {"col_22", "clrs+box_<gray>", "move_item", 3, 3},
+    {"rep1", "clrs+tap_colors", "tap_task", 9, 9}, {"rep2", "clrs+brush", "tap_item", 3, 3},
+    {"rep3", "clrs+socks", "match_couple", 3, 3},  {"rep4", "clrs+cups", "match_couple", 4, 4}};
+
+TEST(FirstColoursGames, PlayGoesOnPastTheNextButtonAndOnlyTheFirstMovesAreReported) {
+  for (const auto& game : kGames) {
+    SCOPED_TRACE(game.id);
+    Play play{{.run = 2}};
+    play.level(Course::Colours, game.id);
+    Player child(play);
+    child.tapsNext = false;
+    for (Frames frame = 0; frame < seconds(300) && movesMade() <= 2 * game.perRound; ++frame) child.step();
+    ASSERT_EQ(count<obj_col_btnNext>(), 1);
+    play.up(0);
+    play.step();
+    play.tap(*first<obj_col_btnNext>());
+    EXPECT_THAT(play.analytics(game.event, game.key), SizeIs(game.reported));
+    EXPECT_THAT(play.analytics(game.event, "loop"), ElementsAre("loop,3"));
+  }
+}
+
+TEST(FirstColoursGames, HintsMakeOneMoveOnALaterRunAndNoneOnTheFirst) {
+  for (const auto& game : kGames) {
+    for (const int run : {1, 2}) {
+      SCOPED_TRACE(fmt::format("{}, run {}", game.id, run));
+      Play play{{.run = run}};
+      play.level(Course::Colours, game.id);
+      play.step(seconds(70));
+      EXPECT_TRUE(shared().help);
+      EXPECT_EQ(movesMade(), run - 1);
+    }
+  }
+}
+
+TEST(TapThings, TapsWaitForTheIntroductionAndForTheBurst) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "col_27");
+  auto& thing = play.await<obj_col_cons1_item>();
+  play.step(15);
+  play.tap(thing);
+  EXPECT_EQ(movesMade(), 0);
+  play.until([&] { return !thing.busy; });
+  play.awaitSilence();
+  EXPECT_THAT(play.voices(), ElementsAre(StartsWith("colors/purple_"), StartsWith("colors/purple_"),
+                                         StartsWith("colors/purple_"), "colors/objects_purple"));
+  play.tap(thing);
+  play.tap(thing);
+  play.step(30);
+  EXPECT_EQ(movesMade(), 1);
+  EXPECT_EQ(count<obj_col_cons1_item>([](auto& item) { return item.des == 0; }), 1);
+}
+
+TEST(Presents, OneThingIsHeldAtATimeAndMustComeCloseToTheContainer) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "col_4");
+  const Vec2 box = play.await<obj_col_container>().pos;
+  play.awaitSilence();
+  auto& thing = *first<obj_col_cons2_item>();
+  const auto& other = *first<obj_col_cons2_item>([&](auto& item) { return &item != &thing; });
+  play.down(1, *touchPoint(thing));
+  play.step();
+  play.drag(other, box);
+  play.up(1);
+  play.step(12);
+  play.drag(thing, box - Vec2{171, 0});
+  play.step(30);
+  EXPECT_EQ(movesMade(), 0);
+  EXPECT_EQ(thing.pos, thing.start);
+  play.drag(thing, box - Vec2{169, 0});
+  play.until([&] { return thing.placed; });
+}
+
+TEST(Presents, AfterThreeSpokenHintsTheFoxOnlyDances) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "col_4");
+  play.step(seconds(120));
+  EXPECT_THAT(play.voices(), Contains(StartsWith("colors/to_")).Times(4));
+  EXPECT_GT(first<obj_game_control>()->repeatedCount, 5);
+}
+
+TEST(Presents, NoContainerComesTwiceInARow) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "col_4");
+  Player child(play);
+  child.tapsNext = false;
+  child.play(seconds(120));
+  auto came = play.sounds();
+  std::erase_if(came, [](const std::string& sound) { return !sound.ends_with("_appears"); });
+  EXPECT_EQ(std::set(came.begin(), came.end()).size(), 3u);
+  EXPECT_EQ(std::ranges::adjacent_find(came), came.end());
+}
+
+TEST(TapColours, AWrongThingGreysAndIsNamedAndAFoundThingCountsOnce) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep1");
+  const auto& wrong = choice<obj_col_rpt1_item>(play, false);
+  play.tap(wrong);
+  play.step(20);
+  EXPECT_EQ(wrong.des, 1);
+  EXPECT_THAT(play.voices(), Contains("colors/rep1_no_" + getColor_s(wrong.colour)));
+  for (int taps = 0; taps < 3; ++taps) play.tap(choice<obj_col_rpt1_item>(play, true));
+  EXPECT_THAT(play.analytics("clrs+tap_colors", "tap_task"), ElementsAre("tap_task_<1>_tap_item_<1>,0"));
+}
+
+TEST(TapColours, TapsAfterTheThirdFindEndTheTaskOnlyOnce) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep1");
+  choice<obj_col_rpt1_item>(play, true);
+  for (int round = 0; round < 10; ++round) {
+    for (auto& thing : all<obj_col_rpt1_item>()) play.tap(thing.box().centre());
+  }
+  play.step(seconds(8));
+  EXPECT_EQ(first<obj_control_repeat1>()->pass.col_ind, 1);
+  EXPECT_EQ(count<obj_col_rpt1_item>(), 5);
+}
+
+TEST(Brushes, AWrongBrushIsOutOfPlayAndTheRightOnePaintsTheThing) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep2");
+  const auto& wrong = choice<obj_col_rpt2_brush>(play, false);
+  play.tap(wrong);
+  play.step(20);
+  play.tap(wrong);
+  EXPECT_TRUE(wrong.desv);
+  EXPECT_THAT(play.sounds(), Contains(StartsWith("gc_tap_incorrect")).Times(1));
+  play.tap(choice<obj_col_rpt2_brush>(play, true));
+  const auto& picture = play.await<obj_col_rpt2_item>();
+  EXPECT_THAT(std::string(picture.picture().name()),
+              StartsWith("spr_col_" + getColor(first<obj_control_col_rpt2>()->pass.colour())));
+  EXPECT_NEAR(play.until([&] { return picture.des == 0; }), 60, 2);
+}
+
+TEST(Socks, AnOddPairIsPutBack) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep3");
+  for (const bool valid : {true, false}) {
+    play.tap(choice<obj_col_rpt3_sock>(play, valid));
+    play.step(25);
+    EXPECT_EQ(count<obj_col_rpt3_sock>([](auto& sock) { return sock.sel; }), valid ? 1 : 0);
+  }
+  EXPECT_EQ(movesMade(), 0);
+  play.playUntil([] { return movesMade() == 1; });
+}
+
+TEST(Cups, ACupStaysOnlyOnItsOwnSaucer) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep4");
+  const auto& cup = play.await<obj_col_rpt4_cup>();
+  play.drag(cup, first<obj_col_rpt4_plate>([&](auto& plate) { return plate.col != cup.col; })->dropPoint());
+  play.step(30);
+  EXPECT_EQ(cup.pos, cup.start);
+  play.drag(cup, cup.plate()->dropPoint() - Vec2{0, 79});
+  play.step(10);
+  EXPECT_TRUE(cup.placed);
+  EXPECT_EQ(cup.pos, cup.plate()->dropPoint());
+}
+
+}  // namespace
+}  // namespace brevik
