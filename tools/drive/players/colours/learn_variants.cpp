@@ -31,9 +31,9 @@ Scenario variant(std::string name, int level, int number) {
 }
 
 const Moves variants{Room::rm_col_learn, playVariant};
-const Screen balloon{variant("learn-balloon", 4, 0)};
-const Screen erase{variant("learn-erase", 7, 1)};
-const Screen puzzle{variant("learn-puzzle", 10, 2)};
+const Screen balloon{variant("learn-balloon", 15, 0)};
+const Screen erase{variant("learn-erase", 18, 1)};
+const Screen puzzle{variant("learn-puzzle", 23, 2)};
 
 }  // namespace
 }  // namespace brevik
