@@ -116,7 +116,7 @@ Manifest addWay3items() {
 Manifest learnVariant(int variant, int colour) {
   const std::string own = fmt::format("col_{}/", colour);
   Manifest entries;
-  if (variant == 0) entries = {{"spr_bg_learn_col", "shar_verevka.json"}};
+  if (variant != 1 && variant != 2) entries = {{"spr_bg_learn_col", "shar_verevka.json"}};
   if (variant == 1) {
     for (int n = 1; n <= kColourCount; ++n) entries.push_back({fmt::format("spr_col_kard_{}", n), own + "kard.png"});
     entries += {{"spr_col_zalyvka", own + "zalyvka.png"}, {"spr_col_hand", "hand.json"}};

@@ -30,6 +30,11 @@ TEST(LearnVariants, TheBalloonTakesOneTapAtEachOfItsTwoMoments) {
   EXPECT_EQ(currentRoom(), Room::rm_col_cons1);
 }
 
+TEST(LearnVariants, AnUnknownVariantPlaysTheBalloon) {
+  VariantPlay play(7);
+  play.playUntil([] { return currentRoom() == Room::rm_col_cons1; });
+}
+
 TEST(LearnVariants, OnlyTheChildsStrokesOnTheCardCount) {
   VariantPlay play(1);
   const auto& cover = play.await<obj_learn_drawing>();
