@@ -4,6 +4,7 @@
 #include "course/greeting.hpp"
 #include "course/kit.hpp"
 #include "course/levels.hpp"
+#include "course/map.hpp"
 #include "course/profiles.hpp"
 #include "engine/services.hpp"
 #include "engine/store/files.hpp"
@@ -101,6 +102,7 @@ void menu_game_control::create() {
   depth = 100;
   placeDecorations();
   placeButtons();
+  spawn<obj_menu_profile>();
   if (shared().Change_Season == 0) spawn<obj_snowfall>(roomCentre());
   if (shared().sound && !mixer().isPlaying(kMusic)) playDirectly(kMusic, {.loop = true, .priority = 1});
   greeting.start(1_frames);

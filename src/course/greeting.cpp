@@ -1,6 +1,7 @@
 #include "course/greeting.hpp"
 
 #include "course/kit.hpp"
+#include "course/map.hpp"
 #include "engine/device.hpp"
 #include "services/hub.hpp"
 
@@ -36,6 +37,7 @@ void HighFiveFox::create() {
   rect->alpha = max_a;
   rect->brad = max_rad;
   rect->depth = -98;
+  for (auto& fox : all<obj_map_fox>()) fox.hide();
   setTouchable(false);
   spawn<obj_fox_hi_target>(view().corner());
 }
@@ -79,6 +81,10 @@ void obj_fox_hi::animationEnd(std::string_view ended) {
     visible = false;
     hide = true;
     destroyAll<obj_fox_hi_target>();
+    for (auto& fox : all<obj_map_fox>()) {
+      fox.popUp();
+      snd("snd_pop");
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include "core/room_change.hpp"
+#include "core/sprites.hpp"
 #include "course/levels.hpp"
 #include "engine/device.hpp"
 #include "engine/store/files.hpp"
@@ -83,6 +84,11 @@ Record& profile() {
 void standat_acc() {
   makeStandardProfile();
   room_goto_f(Room::rm_menu_game);
+}
+
+Picture avatarOf(const Record& record) {
+  const int icon = record.integer("icon", kFoxAvatar);
+  return sprite(fmt::format("spr_avatar_{}", icon < 0 || icon > kFoxAvatar ? kFoxAvatar : icon));
 }
 
 std::string progressKey(Course course) { return get_learn(course) + "_p"; }

@@ -27,6 +27,9 @@ inline void saveProfile() { saveProfile(profile()); }
 /// Makes the standard profile current, and opens the game menu.
 void standat_acc();
 
+/// A missing or unknown avatar shows the fox. Needs the avatars in the room's manifest.
+Picture avatarOf(const Record& record);
+
 /// "colors_p" and its like: the highest level index started.
 std::string progressKey(Course course);
 /// "last_l_0" and its like: the level index started last.

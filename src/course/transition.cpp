@@ -1,0 +1,135 @@
+#include "course/transition.hpp"
+
+#include "course/greeting.hpp"
+#include "course/kit.hpp"
+#include "course/levels.hpp"
+#include "course/map_layout.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "services/tracker.hpp"
+
+namespace brevik {
+namespace {
+
+constexpr Rect kSlice = Rect::at({150, 100}, {728, 432});
+constexpr Rect kFoxWindow{153, 40, 874, 472};
+constexpr Vec2 kRoadBelowStop{0, 48};
+
+bool hugIsDue() {
+  const Shared& state = shared();
+  if (state.col_preintro_mama != 1) return false;
+  if (state.cur_learn == Course::Colours) {
+    return isOneOf(state.current_color, 0, 1, 2) && isOneOf(previousRoom(), Room::rm_col_cons2, Room::rm_col_intro);
+  }
+  if (state.cur_learn == Course::Shapes) return isOneOf(state.current_shapes, "circle", "square", "triangle");
+  return state.cur_learn == Course::Emotions && isOneOf(state.cur_game, 1, 2, 3);
+}
+
+}  // namespace
+
+void obj_col_map_trans::create() {
+  Shared& state = shared();
+  // After a list's last level there is no stop to walk to.
+  const bool hasNext = state.cur_game >= 0 && state.cur_game + 1 < int(levelList(state.cur_learn).size());
+  state.cnt_sxema %= int(state.arr_sxema.size());
+  if (hugIsDue()) {
+    spawn<obj_learn_precontrol>(roomCentre());
+    destroy();
+  } else if (state.arr_sxema[state.cnt_sxema++] || !hasNext) {
+    spawn<obj_fox_hi>(roomCentre());
+    destroy();
+  } else {
+    setTouchable(false);
+    buildSlice();
+  }
+}
+
+void obj_col_map_trans::buildSlice() {
+  const Shared& state = shared();
+  const MapStyle style = mapStyle(state.cur_learn);
+  const auto& ids = levelList(state.cur_learn);
+  const int done = state.cur_game;
+  std::vector<Vec2> stops = levelStops(int(ids.size()), state.map_seed, -90);
+  stops.insert(stops.begin(), {-110, 390});
+  stops.emplace_back(stops.back().x + 350, 310);
+  const float shift = (stops[done + 1].x + stops[done + 2].x) / 2 - 512;
+  const auto stopOf = [&](int level) { return stops[level + 1] - Vec2{shift, 0}; };
+
+  Canvas& canvas = graphics().canvas;
+  const Surface slice(kSlice.size());
+  {
+    const auto inside = canvas.into(slice, kSlice.corner());
+    const auto roadFrom = [&](int level) {
+      canvas.draw(roadStrip(stopOf(level) + kRoadBelowStop, stopOf(level + 1) + kRoadBelowStop));
+    };
+    canvas.clear(style.ground, 1);
+    roadFrom(done - 1);
+    for (const int level : {done, done + 1}) {
+      for (const Patch& patch : patchesOf(ids[level], level, state.map_seed)) {
+        canvas.draw(sprite(patch.picture), stopOf(level) + patch.offset, {.tint = patch.shadow ? style.shadow : kWhite});
+      }
+      canvas.draw(sprite("spr_mc_" + ids[level]), stopOf(level) + Vec2{0, -10});
+      roadFrom(level);
+    }
+  }
+  scr = slice.snapshot();
+  loaded_resources().emplace_back(scr, "trans_map");
+  spawn<obj_col_map_trans_fox>(stopOf(done) + Vec2{0, -8}, stopOf(done + 1) + Vec2{0, -8},
+                               Callback{this, [this] { arrived.start(20_frames); }});
+}
+
+void obj_col_map_trans::draw(Canvas& canvas) {
+  drawFinishedLevel(canvas, 0.8f);
+  canvas.draw(scr, roomCentre());
+}
+
+void obj_col_map_trans::startNextLevel() {
+  setTouchable(true);
+  colStartLvl(shared().cur_game + 1);
+}
+
+void obj_col_map_trans::roomEnd() { shared().spr_screen = {}; }
+
+void obj_col_map_trans_fox::create() {
+  setPicture(travellerPicture());
+  windowFrame = loadSprite("trans_frame", "map_colors/spr_move-repeat.png");
+  scale = both(0.54f);
+  depth = -1;
+  snd(shared().cur_learn == Course::Numbers ? "mainmenu_engine" : "gc_fox_steps", {.loop = true});
+  follow(Path(roadPoints(pos, target)), 4.6f);
+  play("walk");
+  frameSpeed = 1.6f;
+}
+
+void obj_col_map_trans_fox::pathEnd() {
+  play("idle");
+  frameSpeed = 1;
+  for (const char* steps : {"gc_fox_steps", "mainmenu_engine"}) mixer().stop(steps);
+  if (getLevelProgress_v(shared().cur_learn) <= shared().cur_game) snd("snd_new_level");
+  onArrival();
+}
+
+void obj_col_map_trans_fox::draw(Canvas& canvas) {
+  {
+    const auto clipped = canvas.use(shd_rectCutOut, {{"v_rect", kFoxWindow}});
+    drawSelf(canvas);
+  }
+  canvas.draw(windowFrame, roomCentre());
+}
+
+void obj_learn_precontrol::create() {
+  spawn<obj_prelvl_intro>(roomCentre());
+  spawn<obj_prelvl_fg>(roomCentre());
+  snd("snd_hug");
+}
+
+obj_prelvl_intro::obj_prelvl_intro() : Scenery(sprite("spr_col_mama"), -110) {}
+obj_prelvl_fg::obj_prelvl_fg() : Scenery(sprite("spr_col_fg"), -120) {}
+
+void obj_prelvl_intro::animationEnd(std::string_view) {
+  holdLastFrame();
+  colStartLvl(shared().cur_game + 1);
+}
+
+void obj_prelvl_intro::roomEnd() { shared().spr_screen = {}; }
+
+}  // namespace brevik
