@@ -72,7 +72,8 @@ void obj_eyegym_fox::endBreak() {
 
 void obj_eyegym_fox::removed() {
   if (shared().cur_learn == Course::None) return;
-  ums_new_send_event(coursePrefix(shared().cur_learn) + "+eyes_gymnastics", fmt::format("exit_task_<{}>", cnt), courseMinutes());
+  ums_new_send_event(coursePrefix(shared().cur_learn) + "+eyes_gymnastics", fmt::format("exit_task_<{}>", cnt),
+                     courseMinutes());
 }
 
 void obj_eyegym_fox::draw(Canvas& canvas) {

@@ -54,7 +54,8 @@ void obj_menuTab::create() {
 
 void obj_menuTab::activate() {
   if (ind == Course::Numbers) {
-    if (!any<obj_coming_soon>()) spawn<obj_coming_soon>(view().centre(), loadSprite("spr_nb_soon", "coming_soon/spr_frame_numbers_0.png"));
+    if (!any<obj_coming_soon>())
+      spawn<obj_coming_soon>(view().centre(), loadSprite("spr_nb_soon", "coming_soon/spr_frame_numbers_0.png"));
     return;
   }
   int firstButton = 0;
@@ -79,7 +80,8 @@ void obj_menuTab::draw(Canvas& canvas) {
 void obj_menu_map_scBtn::create() { setPicture(sprite("spr_ms_shapes_soon")); }
 
 void obj_menu_map_scBtn::pressed() {
-  if (!any<obj_coming_soon>()) spawn<obj_coming_soon>(view().centre(), loadSprite("spr_sh_soon", "coming_soon/spr_frame_shapes_0.png"));
+  if (!any<obj_coming_soon>())
+    spawn<obj_coming_soon>(view().centre(), loadSprite("spr_sh_soon", "coming_soon/spr_frame_shapes_0.png"));
 }
 
 void obj_coming_soon::create() {

@@ -36,7 +36,8 @@ class obj_menu_map_stone : public Object {
 /// A course's cloud, from when one map held the colours, shapes and emotions in a row.
 class obj_menuTab : public obj_btn {
  public:
-  obj_menuTab(Course course, std::string art, std::string name) : title(std::move(name)), ind(course), cloud(std::move(art)) {}
+  obj_menuTab(Course course, std::string art, std::string name)
+      : title(std::move(name)), ind(course), cloud(std::move(art)) {}
 
   void create() override;
   void endStep() override { pos.x = view().left + start.x; }

@@ -176,7 +176,8 @@ void obj_map_fox::greet() {
   setMix("idle_2", "speak_1_2", 0.2f);
   setMix("speak_1_2", "idle_2", 0.2f);
   play("speak_1_2");
-  speakLine(choose({"common/hi_clickme", "common/hi_continue", "common/hi_whatplay"}), {this, [this] { play("idle_2"); }});
+  speakLine(choose({"common/hi_clickme", "common/hi_continue", "common/hi_whatplay"}),
+            {this, [this] { play("idle_2"); }});
 }
 
 void obj_map_fox::keyPressed(Key key) {

@@ -26,7 +26,8 @@ void plantShrub(int index, Vec2 button, Color shadow) {
   if (kind == 0) return;
   const bool small = kind == 1 || kind == 4;
   const double away = val_noise(180, 280, 13 * index, seed);
-  const Vec2 at = button + Vec2{eitherSide(20) + (small ? 0 : val_noise(-32, 32, 16 * index, seed)), index % 2 == 0 ? -away : away};
+  const Vec2 at =
+      button + Vec2{eitherSide(20) + (small ? 0 : val_noise(-32, 32, 16 * index, seed)), index % 2 == 0 ? -away : away};
   spawn<obj_menu_map_static>(at, fmt::format("spr_mc_shrub_{}", (small ? 1 : 2) + 2 * roundedNoise(1, 8 * index)), 1);
   spawn<obj_menu_map_static>(at + Vec2{0, 36}, small ? "spr_mc_spot_5" : "spr_mc_spot_2", small ? 2 : 4, shadow);
 }
@@ -89,7 +90,8 @@ void colMapGenerate(obj_menu_map_control& map) {
     }
     plantShrub(i, button.pos, style.shadow);
     for (const Patch& patch : patchesOf(ids[i], i, style.seed)) {
-      spawn<obj_menu_map_static>(button.pos + patch.offset, patch.picture, patch.depth, patch.shadow ? style.shadow : kWhite);
+      spawn<obj_menu_map_static>(button.pos + patch.offset, patch.picture, patch.depth,
+                                 patch.shadow ? style.shadow : kWhite);
     }
     way.push_back(button.pos + kRoadBelowButton);
   }
@@ -152,7 +154,10 @@ void map_fakel::create() {
 }
 
 void map_fakel::endStep() {
-  pos.x = view().left + start.x;
+  // The fire goes along, or scrolling would smear it over the map.
+  const Vec2 scrolled{view().left + start.x - pos.x, 0};
+  pos += scrolled;
+  init_particles().moveAll(scrolled);
   burn(pos + Vec2{5, 5}, 2);
 }
 

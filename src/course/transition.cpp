@@ -65,7 +65,8 @@ void obj_col_map_trans::buildSlice() {
     roadFrom(done - 1);
     for (const int level : {done, done + 1}) {
       for (const Patch& patch : patchesOf(ids[level], level, state.map_seed)) {
-        canvas.draw(sprite(patch.picture), stopOf(level) + patch.offset, {.tint = patch.shadow ? style.shadow : kWhite});
+        canvas.draw(sprite(patch.picture), stopOf(level) + patch.offset,
+                    {.tint = patch.shadow ? style.shadow : kWhite});
       }
       canvas.draw(sprite("spr_mc_" + ids[level]), stopOf(level) + Vec2{0, -10});
       roadFrom(level);

@@ -39,6 +39,10 @@ void ParticleSystem::burst(const Type& type, Rect region, int count) {
   }
 }
 
+void ParticleSystem::moveAll(Vec2 by) {
+  for (Particle& p : particles) p.pos += by;
+}
+
 void ParticleSystem::removeBelow(float y) {
   std::erase_if(particles, [y](const Particle& p) { return p.pos.y > y; });
 }

@@ -39,6 +39,7 @@ class ParticleSystem : public Object {
   /// Spread evenly over a box, which may be a line or a point.
   void burst(const Type& type, Rect region, int count = 1);
   int size() const { return int(particles.size()); }
+  void moveAll(Vec2 by);
   /// Drops the particles that have fallen past a height.
   void removeBelow(float y);
 

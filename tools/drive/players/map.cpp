@@ -45,15 +45,16 @@ Screen afterLevel(std::string name, Course course, int level, void (*arrange)(Sh
                  }}};
 }
 
-const Screen screens[] = {mapOf(Course::Colours),
-                          mapOf(Course::Shapes),
-                          mapOf(Course::Emotions),
-                          mapOf(Course::Numbers),
-                          afterLevel("between-high-five", Course::Colours, 4, [](Shared&) {}),
-                          afterLevel("between-walk", Course::Colours, 10, [](Shared& state) { state.cnt_sxema = 1; }),
-                          afterLevel("between-voyage", Course::Numbers, 2, [](Shared& state) { state.cnt_sxema = 1; }),
-                          afterLevel("between-hug", Course::Colours, 6, [](Shared& state) { state.col_preintro_mama = 1; }),
-                          afterLevel("between-eyes", Course::Colours, 4, [](Shared& state) { state.gymnastic = true; })};
+const Screen screens[] = {
+    mapOf(Course::Colours),
+    mapOf(Course::Shapes),
+    mapOf(Course::Emotions),
+    mapOf(Course::Numbers),
+    afterLevel("between-high-five", Course::Colours, 4, [](Shared&) {}),
+    afterLevel("between-walk", Course::Colours, 10, [](Shared& state) { state.cnt_sxema = 1; }),
+    afterLevel("between-voyage", Course::Numbers, 2, [](Shared& state) { state.cnt_sxema = 1; }),
+    afterLevel("between-hug", Course::Colours, 6, [](Shared& state) { state.col_preintro_mama = 1; }),
+    afterLevel("between-eyes", Course::Colours, 4, [](Shared& state) { state.gymnastic = true; })};
 
 }  // namespace
 }  // namespace brevik

@@ -1,0 +1,139 @@
+#include "course/map.hpp"
+
+#include "course/eye_break.hpp"
+#include "course/greeting.hpp"
+#include "course/legacy.hpp"
+#include "course/map_scenery.hpp"
+#include "course/profiles.hpp"
+#include "course/progress.hpp"
+#include "course/transition.hpp"
+#include "support/play.hpp"
+
+namespace brevik {
+namespace {
+
+void openMap(Play& play, Course course, int progress) {
+  play.room(Room::rm_for_tests);
+  profile().set(progressKey(course), progress);
+  shared().cur_learn = course;
+  play.room(Room::rm_menu_map);
+  play.step(2);
+}
+
+obj_menu_map_lvlBtn& button(int index) {
+  return *first<obj_menu_map_lvlBtn>([index](const auto& level) { return level.ind == index; });
+}
+
+TEST(Map, EachCoursesButtonsStandWhereItsSeedPutsThem) {
+  Play play;
+  for (const auto& [course, second, third] : {std::tuple{Course::Colours, 593.13, 990.77},
+                                              {Course::Shapes, 609.72, 970.64},
+                                              {Course::Emotions, 503.58, 888.72},
+                                              {Course::Numbers, 511.64, 925.55}}) {
+    openMap(play, course, 1);
+    EXPECT_NEAR(button(0).pos.x, 190.27, 0.01);
+    EXPECT_NEAR(button(1).pos.x, second, 0.01);
+    EXPECT_NEAR(button(2).pos.x, third, 0.01);
+    EXPECT_GE(button(1).box().top, 95);
+    EXPECT_TRUE(!button(1).lock && button(2).lock);
+  }
+}
+
+TEST(Map, OpensAtTheFoxAndEveryTapOnALockedLevelLeadsBackThere) {
+  Play play;
+  openMap(play, Course::Colours, 10);
+  EXPECT_NEAR(view().centre().x, button(10).pos.x - 50, 0.01);
+  for (const float aside : {-40.f, 40.f}) {
+    play.drag({view().right - 100, 530}, {view().right - 400, 530});
+    play.step(60);
+    EXPECT_GT(view().centre().x, button(10).pos.x + 300) << "it glides on after the finger";
+    play.tap(button(12).pos + Vec2{aside, -50});
+    play.step(60);
+    EXPECT_NEAR(view().centre().x, button(10).pos.x, 0.05);
+  }
+  const Vec2 open = button(10).box().centre();
+  play.drag(open, open - Vec2{200, 0});
+  play.step(60);
+  EXPECT_EQ(currentRoom(), Room::rm_menu_map) << "a quick drag that starts on a level does not start it";
+
+  play.tap(button(10));
+  play.until([] { return currentRoom() == Room::rm_col_learn; }, 12);
+  EXPECT_EQ(shared().current_color, 2);
+}
+
+TEST(Map, AFinishedCourseSurvivesALastLevelThatIsOutOfRange) {
+  Play play;
+  play.room(Room::rm_for_tests);
+  profile().set("last_l_2", 999);
+  openMap(play, Course::Emotions, 12);
+  EXPECT_EQ(first<obj_map_fox>()->level, 11);
+}
+
+TEST(Map, TheOlderTabsAndBoardStillWork) {
+  Play play;
+  openMap(play, Course::Colours, 8);
+  spawn<obj_fire>();
+  spawn<obj_menu_map_stone>(view().centre());
+  auto& colours = spawn<obj_colorsTab>({300, 60});
+  auto& numbers = spawn<obj_numbersTab>({700, 60});
+  play.step();
+  play.tap(colours);
+  play.step(30);
+  EXPECT_NEAR(view().centre().x, button(8).pos.x, 0.05);
+  play.tap(numbers);
+  play.await<obj_coming_soon>();
+  play.tap(view().corner() + Vec2{900, 500});
+  EXPECT_FALSE(any<obj_coming_soon>() || any<obj_scrblock>());
+}
+
+void endLevel(Play& play, int index) {
+  play.level(Course::Colours, index);
+  play.step();
+  colNextLvl(Walk::Yes);
+  play.step();
+}
+
+TEST(MapTransition, ScenesComeInTheirPatternAndAHugDoesNotCount) {
+  Play play{{.run = 2, .remote = Record().set("col_preintro_mama", 1)}};
+  std::string scenes;
+  for (const int level : {13, 6, 13, 13, 17}) {
+    endLevel(play, level);
+    scenes += any<obj_fox_hi>() ? 'F' : any<obj_prelvl_intro>() ? 'H' : 'W';
+    play.playUntil([] { return currentRoom() != Room::rm_trans; });
+    EXPECT_EQ(shared().cur_game, level + 1);
+    EXPECT_FALSE(shared().spr_screen);
+  }
+  EXPECT_EQ(scenes, "FHWWF");
+}
+
+TEST(MapTransition, TheFoxWalksFromOneStopToTheNext) {
+  Play play;
+  shared().cnt_sxema = 1;
+  endLevel(play, 12);
+  const auto& fox = *first<obj_col_map_trans_fox>();
+  EXPECT_NEAR(distance(fox.start, {292.92, 360.27}), 0, 0.02);
+  play.until([&] { return !fox.moving(); });
+  EXPECT_NEAR(distance(fox.pos, {731.08, 302.66}), 0, 0.02);
+  EXPECT_THAT(play.sounds(), Contains("snd_new_level"));
+}
+
+TEST(MapEyeBreak, FallsDueAfterSixMinutesAndDoesEachExerciseTwice) {
+  Play play;
+  play.room(Room::rm_for_tests);
+  EXPECT_NEAR(play.until([] { return shared().gymnastic; }, seconds(400)), seconds(360), 2);
+  endLevel(play, 4);
+  play.until([] { return currentRoom() == Room::rm_col_cons1; }, seconds(200));
+  EXPECT_EQ(std::ranges::count(play.voices(), "gymnastic/ex4_3"), 2);
+  EXPECT_EQ(std::ranges::count(play.voices(), "gymnastic/now_together"), 5);
+
+  shared().gymnastic = true;
+  endLevel(play, 4);
+  play.until([] { return first<obj_eyegym_fox>()->cnt == 3; });
+  play.back();
+  EXPECT_EQ(currentRoom(), Room::rm_col_cons1);
+  EXPECT_THAT(play.analytics("clrs+eyes_gymnastics", "exit"),
+              ElementsAre(testing::StartsWith("exit_task_<5>"), testing::StartsWith("exit_task_<3>")));
+}
+
+}  // namespace
+}  // namespace brevik
