@@ -1,0 +1,70 @@
+#include "courses/shapes/big_and_small.hpp"
+
+namespace brevik {
+namespace {
+
+constexpr std::array kColumns{412, 762};
+constexpr int kRoundsToGoal = 3;
+
+constexpr float sizeOf(bool big) { return big ? 1 : 0.6f; }
+
+}  // namespace
+
+void animal_repeat3::create() {
+  setPicture(sprite(big ? "spr_bear" : "spr_chicken"));
+  play("idle");
+  scale = both(sizeOf(big));
+  alpha = 0;
+  depth = -10;
+}
+
+void animal_repeat3::rejoice() { play(coinFlip() ? "action_1" : big ? "action_3" : "action_2"); }
+
+void animal_repeat3::animationEnd(std::string_view ended) {
+  if (ended != "idle") play("idle");
+}
+
+void item_repeat3::overlapStep() {
+  if (!md || !overlaps(*owner)) return;
+  settle();
+  owner->rejoice();
+  glideTo(owner->pos, kGlideSpeed);
+  destr = true;
+  onGiven();
+}
+
+void obj_control_repeat3::create() {
+  setUp<obj_shapes_fox_repeat3>("sh_repeat3");
+  instruct();
+  startRound();
+}
+
+void obj_control_repeat3::startRound() {
+  destroyAll<item_repeat3, animal_repeat3>();
+  const bool bearFirst = coinFlip();
+  std::array animals{&spawn<animal_repeat3>({kColumns[0], 200}, bearFirst),
+                     &spawn<animal_repeat3>({kColumns[1], 200}, !bearFirst)};
+  shuffle(animals);
+  const auto shapes = drawShapes(2, 3);
+  for (size_t i = 0; i < animals.size(); ++i) {
+    spawn<item_repeat3>({kColumns[i], 400}, *this, *animals[i], Callback{this, &obj_control_repeat3::shapeGiven})
+        .become(shapes[i], anyShapeTint(), sizeOf(animals[i]->big));
+  }
+  startHints();
+}
+
+void obj_control_repeat3::pointAtMove() {
+  auto* shape = first<item_repeat3>([](const item_repeat3& item) { return !item.busy; });
+  if (shape) pointFrom(*shape, shape->owner->pos);
+}
+
+void obj_control_repeat3::shapeGiven() {
+  if (killl <= kRoundsToGoal) report("move_task_<{}>_item_<{}>", killl, kill % 2 + 1);
+  ++loop_cnt;
+  if (++kill % 2 != 0) return;
+  cha->celebrate();
+  roundPause.start(60_frames);
+  if (killl++ == kRoundsToGoal) showNext<obj_shapes_cons2_next>(950);
+}
+
+}  // namespace brevik
