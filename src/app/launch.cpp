@@ -11,6 +11,9 @@
 #include "course/greeting.hpp"
 #include "course/level.hpp"
 #include "courses/shapes/model.hpp"
+#include "parental/gate.hpp"
+#include "parental/limit.hpp"
+#include "parental/wizard.hpp"
 #include "services/tracker.hpp"
 
 namespace brevik {
@@ -23,6 +26,10 @@ void fillHooks(Hooks& seam) {
   seam.sayingGoodBye = [] { return any<obj_fox_bye>(); };
   seam.previousRoom = previousRoom;
   seam.languageTapped = reportLanguageTap;
+  seam.gateOpen = [] { return any<obj_captcha>(); };
+  seam.openWizard = place<obj_profCont>;
+  seam.openLimitDialog = openLimitDialog;
+  seam.showLimit = showLimit;
   seam.goalReached = goalReached;
   seam.recordNextLevel = [] { colSetProgress(shared().cur_game + 1); };
 }

@@ -5,6 +5,8 @@
 #include "course/game_menu.hpp"
 #include "course/map.hpp"
 #include "course/transition.hpp"
+#include "parental/area.hpp"
+#include "parental/gate.hpp"
 #include "text/language_screen.hpp"
 
 namespace brevik {
@@ -19,7 +21,11 @@ RoomTable menuRooms() {
   rooms.emplace_back(Room::rm_check_lang, routePlayer);
   rooms.emplace_back(Room::rm_langsel, openLanguageScreen);
   rooms.emplace_back(Room::rm_menu, place<obj_menu_control>);
-  rooms.emplace_back(Room::rm_menu_game, place<menu_game_control>);
+  rooms.emplace_back(Room::rm_menu_game, [] {
+    place<menu_game_control>();
+    spawn<obj_btnParental>(kParentalButtonPlace);
+  });
+  rooms.emplace_back(Room::rm_parental, openParentalArea);
   return rooms;
 }
 

@@ -3,6 +3,7 @@
 #include "course/greeting.hpp"
 #include "course/profiles.hpp"
 #include "drive/scenario.hpp"
+#include "parental/gate.hpp"
 #include "text/language_screen.hpp"
 
 namespace brevik {
@@ -32,6 +33,12 @@ bool givesHighFive(Player& player) {
   return fox != nullptr;
 }
 
+bool passesGate(Player& player) {
+  const auto* answer = first<obj_btnCapt>([](const auto& button) { return button.val == button.tv; });
+  if (answer && !looksAround(player, 20)) player.tap(*answer);
+  return answer != nullptr;
+}
+
 const Moves language{Room::rm_langsel, [](Player& player) {
                        if (closesDialog(player) || looksAround(player, 40)) return;
                        const bool refused = player.notes.has("refused");
@@ -45,7 +52,7 @@ const Moves transition{Room::rm_trans, givesHighFive};
 // The numbers course, whose pack may have to be fetched; without a network, the colours.
 const Moves menu{
     Room::rm_menu_game, [](Player& player) {
-      if (givesHighFive(player) || closesDialog(player) || looksAround(player, 300)) return;
+      if (givesHighFive(player) || closesDialog(player) || passesGate(player) || looksAround(player, 300)) return;
       const Course wanted = player.notes.has("refused") ? Course::Colours : Course::Numbers;
       if (!player.tap(*first<obj_map_btn>([=](const auto& b) { return b.ind == wanted; })) && !any<obj_content>()) {
         player.press(Key::Backspace);
