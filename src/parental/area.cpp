@@ -62,7 +62,9 @@ struct obj_pc_logo : Scenery {
 /// Dims the backdrop behind a page.
 struct obj_pc_tbg : Object {
   obj_pc_tbg() { depth = kPanelDepth; }
-  void draw(Canvas& canvas) override { canvas.rect({kPageLeft, view().top, view().right, view().bottom}, kBlack, 0.6f); }
+  void draw(Canvas& canvas) override {
+    canvas.rect({kPageLeft, view().top, view().right, view().bottom}, kBlack, 0.6f);
+  }
 };
 
 /// Heads a course's tower with the course's icon.
@@ -74,7 +76,9 @@ class obj_pc_cloud : public Scenery {
   }
 
  private:
-  static Picture part(std::string_view set, int number) { return sprite(fmt::format("spr_mc_cloud_{}_{}", set, number)); }
+  static Picture part(std::string_view set, int number) {
+    return sprite(fmt::format("spr_mc_cloud_{}_{}", set, number));
+  }
 
   void draw(Canvas& canvas) override {
     drawSelf(canvas);

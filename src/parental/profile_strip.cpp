@@ -137,8 +137,7 @@ void obj_pc_prof_sel::draw(Canvas& canvas) {
     for (size_t i = 0; i < (state == State::Collapsed ? 1 : slots.size()); ++i) {
       const Slot& slot = slots[i];
       canvas.draw(slot.avatar, slotCentre(i));
-      canvas.draw(slot.name, slotCentre(i) + Vec2{0, 53},
-                  {.tint = slot.guid.empty() ? kWhite : kNameColor});
+      canvas.draw(slot.name, slotCentre(i) + Vec2{0, 53}, {.tint = slot.guid.empty() ? kWhite : kNameColor});
     }
   }
   canvas.draw(sprite(isOpen() ? "spr_btn_arrow_left" : "spr_btn_arrow_right"), {area.right - 25, slotCentre(0).y});

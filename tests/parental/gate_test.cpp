@@ -47,9 +47,12 @@ TEST(MenuGate, TheRightAnswerOpensTheArea) {
 }
 
 TEST(MenuGate, EveryOtherEndLeavesTheMenuAsItWas) {
-  const std::function<void(Play&)> ends[] = {
-      [](Play& play) { play.tap(answer(false)); }, [](Play& play) { play.tap(*first<obj_btnClose>()); },
-      [](Play& play) { play.tap({100, 300}); }, [](Play& play) { play.back(); }};
+  const std::function<void(Play&)> ends[] = {[](Play& play) { play.tap(answer(false)); },
+                                             [](Play& play) { play.tap(*first<obj_btnClose>()); },
+                                             [](Play& play) {
+                                               play.tap({100, 300});
+                                             },
+                                             [](Play& play) { play.back(); }};
   Play play;
   for (const auto& end : ends) {
     play.events.clear();

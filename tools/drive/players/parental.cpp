@@ -43,14 +43,10 @@ void chooseSecondChild(Player& player) {
 }
 
 const Moves area{Room::rm_parental, [](Player& player) {
-                   constexpr void (*kTour[])(Player&) = {tapFirst<obj_pc_prof_sel>,
-                                                         chooseSecondChild,
-                                                         tapFirst<obj_btn_analytics>,
-                                                         givePoint,
-                                                         tapFirst<obj_btn_settings>,
-                                                         tapFirst<obj_btn_pc_sound>,
-                                                         tapFirst<obj_parent_timer_btn>,
-                                                         tapFirst<obj_btnHomeC>};
+                   constexpr void (*kTour[])(Player&) = {tapFirst<obj_pc_prof_sel>,      chooseSecondChild,
+                                                         tapFirst<obj_btn_analytics>,    givePoint,
+                                                         tapFirst<obj_btn_settings>,     tapFirst<obj_btn_pc_sound>,
+                                                         tapFirst<obj_parent_timer_btn>, tapFirst<obj_btnHomeC>};
                    player.wait(kReading);
                    if (const auto* drum = first<obj_scroller_game_timer>()) return setLimit(player, *drum);
                    kTour[turn(player, "tour") % std::size(kTour)](player);
@@ -69,7 +65,8 @@ const Moves wizard{Room::rm_menu, [](Player& player) {
 void openArea(Session& session) {
   profile().set("colors_p", 21).set("shapes_p", 9).set("emotions_p", 5).set("sta0", 7).set("sta1", 3).set("sta2", 5);
   saveProfile();
-  saveProfile(createPlayer("Maximiliane Eva", 2.0, 6).set("colors_p", 47).set("numbers_p", 7).set("sta0", 4).set("sta2", 2));
+  saveProfile(
+      createPlayer("Maximiliane Eva", 2.0, 6).set("colors_p", 47).set("numbers_p", 7).set("sta0", 4).set("sta2", 2));
   session.room(Room::rm_parental);
 }
 
