@@ -4,6 +4,7 @@ namespace brevik {
 namespace {
 
 constexpr std::array kColumns{412, 762};
+constexpr Vec2 kFeet{0, 14};
 constexpr int kRoundsToGoal = 3;
 
 constexpr float sizeOf(bool big) { return big ? 1 : 0.6f; }
@@ -22,6 +23,11 @@ void animal_repeat3::rejoice() { play(coinFlip() ? "action_1" : big ? "action_3"
 
 void animal_repeat3::animationEnd(std::string_view ended) {
   if (ended != "idle") play("idle");
+}
+
+void animal_repeat3::draw(Canvas& canvas) {
+  canvas.draw(sprite("spr_col_fox_shadow"), pos + kFeet * scale, {.scale = scale, .alpha = alpha});
+  drawSelf(canvas);
 }
 
 void item_repeat3::overlapStep() {

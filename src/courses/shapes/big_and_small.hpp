@@ -17,6 +17,7 @@ class animal_repeat3 : public Object {
   void create() override;
   void step() override { fadeIn(*this, 0.05f); }
   void animationEnd(std::string_view ended) override;
+  void draw(Canvas& canvas) override;
 };
 
 class item_repeat3 : public ShapesPiece {
