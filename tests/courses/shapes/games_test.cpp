@@ -93,16 +93,25 @@ TEST(ShapesGames, AShapeInTheWrongPlaceGlidesHomeAndCountsNothing) {
   using Mistake = std::pair<const ShapesPiece*, Vec2>;
   const std::pair<const char*, Mistake (*)()> kMistakes[] = {
       {"repshapes1",
-       [] { return Mistake{first<item_repeat1>([](auto& it) { return !it.target; }), first<car_repeat1>()->pos}; }},
+       [] {
+         return Mistake{first<item_repeat1>([](auto& it) { return !it.target; }), first<car_repeat1>()->pos};
+       }},
       {"repshapes3",
        [] {
          const auto* big = first<item_repeat3>([](auto& it) { return it.owner->big; });
          return Mistake{big, first<animal_repeat3>([](auto& it) { return !it.big; })->pos};
        }},
-      {"repshapes4", [] { return Mistake{first<item_repeat4>(), {587, 150}}; }},
+      {"repshapes4",
+       [] {
+         return Mistake{first<item_repeat4>(), {587, 150}};
+       }},
       {"repshapes6",
-       [] { return Mistake{first<item_repeat6>([](auto& it) { return !it.busy && !it.target; }), {513, 294}}; }},
-      {"repshapes7", [] { return Mistake{first<item_repeat7>(), {560, 20}}; }}};
+       [] {
+         return Mistake{first<item_repeat6>([](auto& it) { return !it.busy && !it.target; }), {513, 294}};
+       }},
+      {"repshapes7", [] {
+         return Mistake{first<item_repeat7>(), {560, 20}};
+       }}};
   for (const auto& [id, mistake] : kMistakes) {
     SCOPED_TRACE(id);
     Play play{{.run = 2}};

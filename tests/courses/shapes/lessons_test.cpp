@@ -46,9 +46,9 @@ TEST(CountSides, EachSideIsLitWhileItsNumberIsSaid) {
     EXPECT_EQ(figure.animation(), fmt::format("shapes_triangle_{}_start", ++side));
   }
   play.await<obj_col_rpt1_hand>();
-  EXPECT_THAT(play.voices(), ElementsAre("shapes/shapes_triangle_1", "shapes/shapes_one", "shapes/shapes_two",
-                                         "shapes/shapes_three", "shapes/shapes_triangle_2",
-                                         "shapes/shapes_triangle_help"));
+  EXPECT_THAT(play.voices(),
+              ElementsAre("shapes/shapes_triangle_1", "shapes/shapes_one", "shapes/shapes_two", "shapes/shapes_three",
+                          "shapes/shapes_triangle_2", "shapes/shapes_triangle_help"));
   play.step(seconds(3));
   ASSERT_EQ(currentRoom(), Room::rm_shapes_learn) << "the hand never taps for the child";
   play.tap(figure);
