@@ -3,8 +3,10 @@
 #include "parental/profile_strip.hpp"
 #include "parental/statistics.hpp"
 #include "parental/wizard.hpp"
+#include "services/hub.hpp"
 #include "support/play.hpp"
 #include "text/language_screen.hpp"
+#include "text/translations.hpp"
 
 namespace brevik {
 namespace {
@@ -130,6 +132,24 @@ TEST(ParentalArea, TheMusicFollowsTheVoicesSwitchAndBothAreSaved) {
   play.relaunch();
   EXPECT_TRUE(shared().music);
   EXPECT_FALSE(shared().sound) << "a press that folds the strip still switches";
+}
+
+TEST(ParentalArea, TitlesFitOnOneLineInEveryLanguage) {
+  constexpr std::pair<HubText, float> kRoomFor[] = {{HubText::Progress, 190},
+                                                    {HubText::Settings, 190},
+                                                    {HubText::SetName, 570},
+                                                    {HubText::SetAge, 570},
+                                                    {HubText::ChooseAvatar, 570}};
+  Play play;
+  for (const auto& language : kLanguageTexts) {
+    play.room(Room::rm_langsel);
+    shared().locale = language.code;
+    play.room(Room::rm_for_tests);
+    for (const auto& [title, width] : kRoomFor) {
+      const Vec2 size = first<AppHub>()->spr_text(title).size();
+      EXPECT_TRUE(size.x > 20 && size.x <= width && size.y < 64) << language.code << " " << int(title) << " " << size;
+    }
+  }
 }
 
 TEST(Statistics, CountersShareTheFreePointsAndATabChangeGivesThem) {
