@@ -1,0 +1,95 @@
+#include "courses/emotions/pieces.hpp"
+
+namespace brevik {
+namespace {
+
+constexpr float kGlideSpeed = 20;
+constexpr float kTallestInTray = 116;
+constexpr float kGrowsOver = 200;
+
+}  // namespace
+
+StoryItem::StoryItem(EmotionsStage& of, const Picture& picture, Vec2 goal, Handling how)
+    : target(goal), game(of), handling(how) {
+  setPicture(picture);
+  depth = how.trayDepth;
+}
+
+void StoryItem::pressed() {
+  if (!takesPress()) return;
+  stopMoving();
+  game->stopHint();
+  obj_drag::pressed();
+  depth = handling.heldDepth;
+}
+
+void StoryItem::step() {
+  if (destr && fadeOut(*this, kStoryFade)) {
+    destroy();
+    return onGone();
+  }
+  if (!md) return;
+  // Another finger has dropped its item first, and only one is in flight at a time.
+  if (!game || !game->waiting()) return released();
+  game->stopHint();
+  obj_drag::step();
+  if (distance(pos, target) > handling.reach) return;
+  md = false;
+  busy = true;
+  glideTo(target, kGlideSpeed);
+  onPlaced();
+}
+
+void StoryItem::released() {
+  if (!std::exchange(md, false)) return;
+  snd_dragFail();
+  glideHome(*this, handling.homeSpeed);
+}
+
+void StoryItem::pathEnd() {
+  if (busy) {
+    landed();
+    return onLanded();
+  }
+  if (std::exchange(move_up, false)) return;
+  depth = handling.backDepth;
+  if (game) game->armHint();
+}
+
+void StoryItem::showWay(float handDepth) {
+  if (const auto hand = showDragHand(*this, target, !game->helpedWith)) {
+    hand->depth = handDepth;
+    game->helpedWith = true;
+  }
+}
+
+void StoryItem::closeGap() {
+  for (auto& other : all<StoryItem>()) {
+    if (other.slot <= slot) continue;
+    --other.slot;
+    other.start.y -= kSlotPitch;
+    // One that is held, or on its way to its target, only learns of its new slot.
+    if (other.busy || other.md) continue;
+    other.move_up = other.move_up || !other.moving();
+    glideHome(other, kGlideSpeed);
+  }
+}
+
+void StoryItem::growFrom(float start_sc) {
+  if (move_up) return;
+  scale = both(mix(start_sc, 1, std::min(1.f, distance(pos, start) / kGrowsOver)));
+}
+
+void PicturePart::create() {
+  start_sc = kTallestInTray / std::max(kTallestInTray, picture().height());
+  scale = both(start_sc);
+  alpha = 0;
+}
+
+void PicturePart::step() {
+  StoryItem::step();
+  fadeIn(*this, kStoryFade);
+  growFrom(start_sc);
+}
+
+}  // namespace brevik

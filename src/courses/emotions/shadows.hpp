@@ -1,0 +1,55 @@
+// Fear: shadows frighten the fox at night. The child carries three of them into the lamplight, to see what they are.
+#pragma once
+
+#include "courses/emotions/pieces.hpp"
+
+namespace brevik {
+
+/// A shadow.
+class em2_item : public StoryItem {
+ public:
+  em2_item(EmotionsStage& of, int which);
+  const int ind;
+
+ private:
+  void landed() override;
+};
+
+class control_emotions_minigame_2 : public EmotionsStage {
+ public:
+  bool waiting() const override { return !revealing && lastFreeItem(); }
+  void instruct();
+
+ private:
+  void create() override;
+  void animationEnd(std::string_view ended) override;
+  void draw(Canvas& canvas) override;
+  void roomEnd() override;
+  std::string instruction() const override { return "2"; }
+  void pointAtMove() override { lastFreeItem()->showWay(-600); }
+  void showShadows();
+  void shadowDropped();
+  void reveal(int which);
+
+  std::string nextSkin;    ///< of the thing being revealed; empty before the first
+  bool revealing = false;  ///< from a drop until its thing stands in the light
+  bool slowedHints = false;
+  StoryEnd ending;
+  Timer lastLook{this, [this] { ending.begin(-500); }};
+};
+
+/// The movie of the fox in bed.
+class bg_em2 : public Object {
+  void create() override;
+  void step() override;
+  void animationEnd(std::string_view) override;
+  void allTold();
+
+  bool told = false;
+};
+
+class control_emotions_repeat2 : public obj_game_control {
+  void create() override;
+};
+
+}  // namespace brevik
