@@ -96,19 +96,32 @@ Manifest concentration() {
 Manifest emotionsManifest(Room room) {
   using enum Room;
   switch (room) {
-    case rm_emotions_intro: return {{"spr_intro_emotions", "emotions_game/intro/scene1.json"}};
-    case rm_emotions_outro: return {{"spr_em_autro", "emotions_game/outro/emo_scene.json"}};
-    case rm_emotions_repeat1: return sadness();
-    case rm_emotions_repeat2: return fear();
-    case rm_emotions_repeat3: return surprise();
-    case rm_emotions_repeat4: return anger();
-    case rm_emotions_repeat5: return offense();
-    case rm_emotions_repeat6: return mask() + story(6, {{"spr_svin_jeludi", "svin_jeludi.json"}});
-    case rm_emotions_repeat7: return calmness();
-    case rm_emotions_repeat8: return tiredness();
-    case rm_emotions_repeat9: return inspiration();
-    case rm_emotions_repeat10: return concentration();
-    default: return {};
+    case rm_emotions_intro:
+      return {{"spr_intro_emotions", "emotions_game/intro/scene1.json"}};
+    case rm_emotions_outro:
+      return {{"spr_em_autro", "emotions_game/outro/emo_scene.json"}};
+    case rm_emotions_repeat1:
+      return sadness();
+    case rm_emotions_repeat2:
+      return fear();
+    case rm_emotions_repeat3:
+      return surprise();
+    case rm_emotions_repeat4:
+      return anger();
+    case rm_emotions_repeat5:
+      return offense();
+    case rm_emotions_repeat6:
+      return mask() + story(6, {{"spr_svin_jeludi", "svin_jeludi.json"}});
+    case rm_emotions_repeat7:
+      return calmness();
+    case rm_emotions_repeat8:
+      return tiredness();
+    case rm_emotions_repeat9:
+      return inspiration();
+    case rm_emotions_repeat10:
+      return concentration();
+    default:
+      return {};
   }
 }
 

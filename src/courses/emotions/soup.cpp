@@ -86,10 +86,10 @@ void bg_em8::tell(std::string line, Timer& silence, Frames length, void (bg_em8:
 void bg_em8::beginGame() {
   visible = false;
   spawn<obj_background_tiled_em>(roomCentre(), 3, -1);
-  spawn<SceneFade>({}, Callback{this, [this] {
-                                  spawn<control_mini_game_em8>(roomCentre() + kOverThePot,
-                                                               Callback{this, &bg_em8::serveSoup});
-                                }});
+  spawn<SceneFade>(
+      {}, Callback{this, [this] {
+                     spawn<control_mini_game_em8>(roomCentre() + kOverThePot, Callback{this, &bg_em8::serveSoup});
+                   }});
 }
 
 void bg_em8::serveSoup() {
