@@ -79,12 +79,8 @@ void ChoiceStory::playScene(int answer) {
 void ChoiceStory::animationEnd(std::string_view ended) {
   if (ended == "idle_1") return;
   const auto answer = std::exchange(acting, {});
-  // The relief stays in the picture while the next stage fades in over it.
-  if (answer && isRight(*answer)) {
-    holdLastFrame();
-    return helped();
-  }
   play("idle_1");
+  if (answer && isRight(*answer)) return helped();
   startLoop();
   if (!answer) return;
   tap_block = true;
@@ -108,6 +104,7 @@ void emotions_control_repeat4::create() {
 }
 
 void emotions_control_repeat4::helped() {
+  spawn<SceneFade>();
   spawn<obj_background_tiled_em>(roomCentre(), 2, -98);
   spawn<obj_emotions_fox_repeat4>(EmotionsFox::kPlace);
   repeatedCount = 0;
@@ -125,7 +122,6 @@ void emotions_control_repeat4::backToMovie() {
   destroyAll<EmotionsFox, obj_background_tiled_em, emotions_control_game_repeat4, StoryItem>();
   visible = true;
   draw_bar = false;
-  frameSpeed = 1;
   play("action_5");
   snd("em4_return");
 }
@@ -171,6 +167,7 @@ void emotions_control_repeat9::playScene(int answer) {
 }
 
 void emotions_control_repeat9::helped() {
+  spawn<SceneFade>();
   spawn<obj_background_tiled_em>(roomCentre(), 4, -1);
   spawn<obj_control_minigame_9>(roomCentre());
   covered.start(20_frames);

@@ -57,6 +57,7 @@ TEST(EmotionStories, TheMaskWaitsForBothItsLineAndItsEntrance) {
     const Frames shown = play.until([] { return currentRoom() == Room::rm_trans; });
     EXPECT_GE(shown, entrance - 1);
     EXPECT_EQ(shown > entrance + 10, voices) << "the line is the longer of the two";
+    play.takeMissing();  // The next room answers for itself.
   }
 }
 
