@@ -7,6 +7,7 @@
 #include "picture.hpp"
 #include "scene.hpp"
 #include "sound.hpp"
+#include "strokes.hpp"
 #include "template.hpp"
 #include "voice.hpp"
 
@@ -61,7 +62,8 @@ void planArt(const std::vector<Node>& documents, Oven& oven) {
       if (output.find(oven.options.only) == output.npos) return;
       if (output.ends_with(".png")) return planPicture(document, catalogue, oven);
       if (output.ends_with(".json")) return planScene(document, catalogue, oven);
-      document["out"].fail("'out' must end in .png or .json");
+      if (output.ends_with(".path")) return planStrokes(document, oven);
+      document["out"].fail("'out' must end in .png, .json or .path");
     });
   });
 }
