@@ -37,6 +37,25 @@ void log_map(const Record* record) {
   }
 }
 
+Manifest addRpt8Items_dep(int colour) {
+  // clang-format off
+  constexpr std::pair<int, const char*> kScenes[] = {
+      {3, "apple basket ladybug stairs strawberry watering_can"}, {1, "chicken flower grain hay maize sun"},
+      {2, "ball boat butterfly oars plane whale"}, {1, "cactus caterpillar frog furtree grass watermelon cucumber"},
+      {3, "carrot giraffe mushroom pumpkin tree orange"}, {1, "balloons gate kite marshmallow pig roses"},
+      {1, "chimney cloud feeder mouse padlock stone"}, {3, "acorns barrel bear fence hive soil"},
+      {2, "chair lifebuoy octopus ship star umbrella"}, {1, "coal crow hat smoke weathercock wellingtons"},
+      {2, "chamomile hare lighthouse sailboat seagull white_cloud"}};
+  // clang-format on
+  if (colour < 0 || colour >= std::ssize(kScenes)) return {};
+  const auto& [scene, things] = kScenes[colour];
+  Manifest entries{{"spr_col_rpt8_back", fmt::format("bg_repeat_8_{}.png", scene)}};
+  for (const std::string& thing : str_split(things, ' ')) {
+    entries.push_back({"spr_col_rpt8_" + thing, fmt::format("spr_{}.png", thing)});
+  }
+  return from("col_rpt8/", entries);
+}
+
 void obj_rulers::draw(Canvas& canvas) {
   if (!on) return;
   const Vec2 pointer = input().position();

@@ -1,6 +1,7 @@
 // Routines kept for older callers, and aids for building rooms.
 #pragma once
 
+#include "core/manifest.hpp"
 #include "engine/store/record.hpp"
 #include "engine/world/object.hpp"
 
@@ -13,6 +14,9 @@ std::vector<std::string> str_split(std::string_view text, char delimiter);
 std::string conver_to_json(std::string_view text);
 void log_map(const Record* record);
 inline void log_map1(const Record* record) { log_map(record); }
+
+/// The scene and things of one colour, from when "find the colour" loaded a turn at a time. Empty outside 0 to 10.
+Manifest addRpt8Items_dep(int colour);
 
 /// Place it in a room, and the End key shows the pointer's coordinates.
 class obj_rulers : public Object {

@@ -15,6 +15,7 @@ constexpr int kTries = 3;
 struct Registry {
   std::map<std::string, Picture, std::less<>> pictures;
   std::deque<std::pair<Picture, std::string>> loaded_resources;
+  std::map<std::string, std::string> manifestFiles;  ///< the file that a manifest last gave each name
   Picture placeholder;
 };
 
@@ -81,7 +82,10 @@ void loadManifest(const Manifest& manifest) {
   std::vector<PictureFile> wanted;
   std::vector<const ManifestEntry*> entries;
   for (const ManifestEntry& entry : manifest) {
-    if (entry.p && findSprite(entry.name)) {
+    // The season can change in the middle of a run, and with it the file behind a persistent name.
+    const auto known = registry().manifestFiles.try_emplace(entry.name, entry.file).first;
+    const bool sameFile = std::exchange(known->second, entry.file) == entry.file;
+    if (entry.p && sameFile && findSprite(entry.name)) {
       dlog("Already loaded " + entry.name);
       continue;
     }

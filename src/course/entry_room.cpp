@@ -8,7 +8,9 @@ namespace brevik {
 
 void obj_menu_control::create() {
   spawn<obj_menu_back>(roomCentre());
-  shared().addNewPlayer ? hooks().openWizard() : standat_acc();
+  shared().addNewPlayer ? hooks().openWizard() : useStandardProfile();
 }
+
+void obj_menu_control::useStandardProfile() { standat_acc(); }
 
 }  // namespace brevik

@@ -6,6 +6,11 @@
 namespace brevik {
 
 class obj_menu_control : public Object {
+ public:
+  /// Goes on with the standard profile, whatever the room was opened for.
+  void useStandardProfile();
+
+ private:
   void create() override;
 };
 

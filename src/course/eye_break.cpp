@@ -40,11 +40,13 @@ void obj_eyegym_fox::playPhase(std::string_view phase) { play(fmt::format("ex{}_
 
 void obj_eyegym_fox::showStep() {
   playPhase("start");
+  // With voices off the line would end at once, before the eyes had moved.
+  if (!shared().music) return;
   snd_qlfplay({kExercises[cnt - 1].steps[cnn - 1]}, {this, [this] { playPhase("end"); }});
 }
 
 void obj_eyegym_fox::animationEnd(std::string_view ended) {
-  if (ended.ends_with("_start")) playPhase("idle");
+  if (ended.ends_with("_start")) playPhase(shared().music ? "idle" : "end");
   if (ended.ends_with("_end")) stepDone();
 }
 

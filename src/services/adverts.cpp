@@ -66,6 +66,8 @@ void Interstitial::create() {
 Vec2 Interstitial::closeButton() const { return {view().right - 56, view().top + 56}; }
 
 void Interstitial::beginStep() {
+  // A window that comes back from being minimised lets the sound go on.
+  mixer().pauseAll();
   for (int finger = 0; finger < Input::kFingers; ++finger) {
     if (input().pressed(finger) && distance(input().position(finger), closeButton()) < kCloseReach) destroy();
   }

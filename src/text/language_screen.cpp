@@ -20,6 +20,13 @@ constexpr Color kGlow{255, 255, 0};
 constexpr Frames kNetworkCheck = seconds(5);
 
 bool isReady(const std::string& code) { return code == "en" || services().packs->ready("sound/" + code); }
+std::vector<std::string> offeredLanguages() {
+  std::vector<std::string> codes = services().packs->list("./sound/");
+  std::erase_if(codes, [](const std::string& code) { return !isLanguageCode(code) || code == kNoLanguage; });
+  codes.emplace_back("en");
+  return codes;
+}
+
 bool mustChoose() { return shared().locale == kNoLanguage || shared().show_lang_sel; }
 
 }  // namespace
@@ -39,9 +46,7 @@ Picture languageButtonPicture(std::string_view code, bool selected) {
 obj_menu_back::obj_menu_back() : Scenery(loadSprite("spr_menu_back", "menu/spr_bg_language.png"), kBackgroundDepth) {}
 
 void lang_pellan::create() {
-  lang_list = services().packs->list("./sound/");
-  std::erase_if(lang_list, [](const std::string& code) { return !isLanguageCode(code) || code == kNoLanguage; });
-  lang_list.emplace_back("en");
+  lang_list = offeredLanguages();
   buildGrid();
   if (shared().auto_download && !isReady(shared().locale)) fetch(shared().locale);
   networkCheck.start(kNetworkCheck);
@@ -63,6 +68,13 @@ void lang_pellan::buildGrid() {
 }
 
 void lang_pellan::checkNetwork() {
+  // A slow server's list may come after the screen has opened. A grid in use is left alone.
+  const bool inUse = progress.load || any<obj_btn_lang>([](const obj_btn_lang& button) { return button.down; });
+  if (auto offered = offeredLanguages(); offered != lang_list && !inUse) {
+    lang_list = std::move(offered);
+    buildGrid();
+    for (auto& button : all<obj_btn_lang>()) button.roomStart();
+  }
   const bool online = services().store->online();
   for (auto& button : all<obj_btn_lang>()) button.online = online;
   networkCheck.start(kNetworkCheck);

@@ -113,7 +113,7 @@ TEST(MenuLanguage, TheDevicesLanguageLeadsAndAFailedDownloadBringsTheGridBack) {
 
 TEST(MenuPack, ADownloadThatDoesNotStartLeavesTheMenuFreeAndTheNextOpensTheCourse) {
   Play play{{.run = 2, .adjustServices = scriptPacks}};
-  awaitRoom(play, Room::rm_menu_game);
+  play.room(Room::rm_menu_game);
   packs().starts = false;
   play.tap(course(Course::Numbers));
   play.await<obj_internet_fail_bg>();
@@ -175,6 +175,25 @@ TEST(MenuTexts, FallBackToRussianAndTheOlderRoutinesAnswer) {
   EXPECT_FALSE(L("hi") || getTranslate("termsOfUseKey"));
   EXPECT_EQ(get_lang_number("vi") + get_lang_number("kk"), 20);
   EXPECT_EQ(get_room_name(Room::rm_col_repeat3), "check_knowledge_socks");
+}
+
+TEST(MenuSeason, WinterThatArrivesLateBringsItsOwnLandscape) {
+  Play play;
+  play.room(Room::rm_menu_game);
+  shared().Change_Season = 0;
+  play.room(Room::rm_menu_game);
+  EXPECT_EQ(first<menu_game_control>()->picture().art().pages.front().file, "sd/menu_game/bg.png");
+}
+
+TEST(MenuLanguage, LanguagesThatASlowServerNamesLateJoinTheGrid) {
+  Play play{{.adjustServices = [](Services& all) { all.packs = std::make_unique<Packs>(); }}};
+  awaitRoom(play, Room::rm_langsel);
+  ASSERT_EQ(count<obj_btn_lang>(), 1);
+  const Vec2 firstPlace = language("en").pos;
+  scriptPacks(services());
+  play.step(seconds(5));
+  ASSERT_EQ(count<obj_btn_lang>(), 5);
+  EXPECT_EQ(language("en").pos, firstPlace);
 }
 
 }  // namespace

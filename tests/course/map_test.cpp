@@ -135,5 +135,15 @@ TEST(MapEyeBreak, FallsDueAfterSixMinutesAndDoesEachExerciseTwice) {
               ElementsAre(testing::StartsWith("exit_task_<5>"), testing::StartsWith("exit_task_<3>")));
 }
 
+TEST(MapEyeBreak, WithVoicesOffEachExerciseIsStillShown) {
+  Play play{{.run = 2, .voices = false}};
+  play.room(Room::rm_for_tests);
+  shared().gymnastic = true;
+  endLevel(play, 4);
+  const auto& fox = play.await<obj_eyegym_fox>();
+  EXPECT_EQ(fox.animation(), "ex1_1_start");
+  play.until([] { return currentRoom() == Room::rm_col_cons1; }, seconds(200));
+}
+
 }  // namespace
 }  // namespace brevik

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "audio/voices.hpp"
+#include "core/sprites.hpp"
 #include "course/progress.hpp"
 #include "services/promotion.hpp"
 #include "support/served.hpp"
@@ -60,6 +61,16 @@ TEST(ServedAdverts, OneShowsWhenLoadedHoldsTheGameAndIsFollowedByThirtyQuietSeco
   EXPECT_NEAR(frameNumber() - closedAt, seconds(30), 2);
   play.step(Interstitial::kLongestShow);
   EXPECT_THAT(textsOf(play, "interstitial_closed"), SizeIs(2)) << "one that nobody closes goes by itself";
+}
+
+TEST(Adverts, TheBackKeyThatClosesOneDoesNotAlsoLeaveTheLevelBehindIt) {
+  Play play;
+  play.room(Room::rm_for_tests);
+  spawn<Interstitial>({}, builtinSprite("spr_btnHome"), Callback{});
+  play.level(Course::Colours, 4);
+  play.back();
+  EXPECT_FALSE(any<Interstitial>());
+  EXPECT_EQ(currentRoom(), Room::rm_col_learn);
 }
 
 TEST(Adverts, NoneComesWithoutAConfigFile) {

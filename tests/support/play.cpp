@@ -35,10 +35,12 @@ void Play::tap(const mtObj& target) { tap(reachablePoint(target)); }
 
 void Play::drag(Vec2 from, Vec2 to, int finger) {
   constexpr int kSteps = 8;
+  // The finger keeps to the glass, whatever the view does under it.
+  const Vec2 corner = view().corner();
   down(finger, from);
   step();
   for (int i = 1; i <= kSteps; ++i) {
-    move(finger, mix(from, to, float(i) / kSteps));
+    move(finger, mix(from, to, float(i) / kSteps) - corner + view().corner());
     step();
   }
   up(finger);

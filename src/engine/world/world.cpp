@@ -26,9 +26,14 @@ const std::vector<Object*>& World::ofType(std::type_index type, bool (*matches)(
 
 template <class Handler>
 void World::each(Handler handler) {
+  // What ends a pause, such as the back key, must not go on to the objects that stood still for it.
+  if (Object* only = modal.get()) {
+    if (only->lasting || !leaving()) handler(*only);
+    return;
+  }
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Object& object = *list[i];
-    if (object.exists() && (object.lasting || !leaving()) && (!modal || modal.get() == &object)) handler(object);
+    if (object.exists() && (object.lasting || !leaving()) && !modal) handler(object);
   }
 }
 
