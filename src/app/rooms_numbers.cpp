@@ -7,11 +7,12 @@
 namespace brevik {
 
 RoomTable numbersRooms() {
-return {{Room::rm_numbers_repeat5, place<obj_precontrol_rep5>},
-{Room::rm_numbers_repeat6, place<obj_control_numbers_repeat6>},
-{Room::rm_numbers_repeat7, place<obj_control_numbers_repeat7>},
-{Room::rm_numbers_repeat8, place<obj_control_numbers_repeat8>},
-};
+  return {
+      {Room::rm_numbers_repeat5, place<obj_precontrol_rep5>},
+      {Room::rm_numbers_repeat6, place<obj_control_numbers_repeat6>},
+      {Room::rm_numbers_repeat7, place<obj_control_numbers_repeat7>},
+      {Room::rm_numbers_repeat8, place<obj_control_numbers_repeat8>},
+  };
 }
 
 }  // namespace brevik
