@@ -1,0 +1,175 @@
+#include "courses/colours/backpack.hpp"
+
+#include "course/profiles.hpp"
+
+namespace brevik {
+namespace {
+
+struct Placed {
+  std::string_view name;
+  Vec2 at;
+};
+constexpr int kThings = 5;
+// clang-format off
+constexpr Placed kSets[][kThings]{
+    {{"binoculars", {316, 106}}, {"magnifier", {326, 424}}, {"umbrella", {407, 248}}, {"gadget", {751, 266}}, {"map", {756, 416}}},
+    {{"trousers", {310, 430}}, {"slippers", {502, 433}}, {"hat", {744, 266}}, {"water", {819, 395}}, {"glasses", {960, 215}}},
+    {{"jacket", {168, 198}}, {"apple", {359, 335}}, {"shoes", {709, 418}}, {"socks", {398, 438}}, {"camera", {331, 108}}}};
+// clang-format on
+constexpr std::array kPraise{"colors/way2_find", "colors/way2_yes", "colors/way2_take", "colors/way2_need"};
+constexpr Vec2 kOpening{547, 256};
+constexpr float kReach = 140;
+constexpr float kThingSpeed = 20;
+constexpr const char* kLessonKey = "next_tutor";
+
+}  // namespace
+
+void obj_way2_backpack::show(std::string_view name, float speed) {
+  play(name);
+  frameSpeed = speed;
+}
+
+obj_way2_item::obj_way2_item(obj_way_control_2& of, std::string_view name)
+    : HandedThing(sprite(fmt::format("spr_way2_{}", name))), level(of) {}
+
+bool obj_way2_item::busy() const {
+  return any<obj_way2_item>([](const obj_way2_item& thing) { return thing.md || thing.moving(); });
+}
+
+void obj_way2_item::pressed() {
+  if (hit || busy()) return;
+  snd(kPickUpSound);
+  level.thingTaken();
+  depth = -10;
+  obj_drag::pressed();
+}
+
+void obj_way2_item::endStep() {
+  if (!hide) fadeIn(*this, 0.1f);
+}
+
+void obj_way2_item::dropped() {
+  hit = distance(pos, kOpening) <= kReach;
+  if (hit) level.thingPacked();
+  glideTo(hit ? kOpening : start, kThingSpeed);
+}
+
+void obj_way2_item::arrived() {
+  level.hintTimer.start(seconds(7));
+  if (hit) level.thingArrived();
+}
+
+void obj_way2_fox::teachNextButton() {
+  ntut = true;
+  play("run_1");
+  glideTo({810, pos.y - 60}, 12);
+  steps = snd("gc_fox_steps", {.loop = true});
+}
+
+void obj_way2_fox::pathEnd() {
+  mixer().stop(steps);
+  play("run_2");
+}
+
+void obj_way2_fox::animationEnd(std::string_view ended) {
+  ColoursFox::animationEnd(ended);
+  if (ended == "finger_1") play("finger_2");
+  if (ended != "run_2") return;
+  point();
+  setTouchable<obj_way2_next>(true);
+}
+
+void obj_way2_fox::point() {
+  play("finger_1");
+  speakLine("colors/way2_tutor_next", {this, [this] { again.start(seconds(7)); }});
+}
+
+void obj_way2_fox::draw(Canvas& canvas) {
+  if (!ntut) return ColoursFox::draw(canvas);
+  canvas.fill(kBlack, 0.6f);
+  drawSelf(canvas);
+}
+
+void obj_way_control_2::create() {
+  ColoursGame::create();
+  helpedWith = false;
+  spokenHints = 3;
+  spawn<obj_background>(roomCentre(), sprite("spr_way2_background"));
+  spawn<obj_way2_fire>({247, 320});
+  backpack = spawn<obj_way2_backpack>({544, 284});
+  cha = addFox<obj_way2_fox>();
+  snd("sfx_way1_birds", {.loop = true});
+  layOut();
+  foxSpeak(instruction(), {this, [this] { beforeAsking.start(seconds(2)); }});
+}
+
+void obj_way_control_2::askForHelp() {
+  if (begun) return;
+  // The first hint would otherwise fall due in the middle of the question.
+  stopHint();
+  foxSpeak({"colors/col2_help"}, {this, &obj_way_control_2::armHint});
+}
+
+void obj_way_control_2::layOut() {
+  set = pickOther(std::size(kSets), set);
+  for (const auto& [name, at] : kSets[set]) spawn<obj_way2_item>(at, *this, name);
+  armHint();
+  snd_itemAppear();
+}
+
+void obj_way_control_2::thingTaken() {
+  stopHint();
+  begun = true;
+}
+
+void obj_way_control_2::thingPacked() {
+  if (kill > 0) lastPraise = pickOther(kPraise.size(), lastPraise);
+  foxSpeak({kill > 0 ? kPraise[lastPraise] : "colors/way2_good"}, {this, &obj_way_control_2::armHint});
+  ++loop_cnt;
+  if (++kill <= kThings) reportMove("clrs+backpack", fmt::format("take_item_<{}>", kill));
+  if (kill == kThings && getLevelProgress_v(Course::Colours) == shared().cur_game) cha->help_speak = false;
+}
+
+void obj_way_control_2::thingArrived() {
+  backpack->swallow();
+  if (any<obj_way2_item>([](const obj_way2_item& thing) { return !thing.hide; })) return;
+  stopHint();
+  backpack->close();
+  destroyAll<VoiceQueue>();
+  const bool hops = coinFlip();
+  cha->cheer(hops ? LevelFox::Cheer::Hop : LevelFox::Cheer::Dance);
+  snd_foxHappy();
+  speakLine(hops ? "common/insp_laugh" : "common/insp2");
+  profile().number(kLessonKey) == 1 ? beforeNextSet.start(80_frames) : beforeLesson.start(60_frames);
+}
+
+void obj_way_control_2::nextSet() {
+  showNextButton<obj_way2_next>();
+  backpack->open();
+  layOut();
+  for (auto& thing : all<obj_way2_item>()) thing.alpha = 0;
+}
+
+void obj_way_control_2::startLesson() {
+  profile().set(kLessonKey, 1);
+  saveProfile();
+  showNextButton<obj_way2_next>();
+  setTouchable<obj_way2_next>(false);
+  // The end of a speech would take the fox out of its run, and the button would never wake.
+  destroyAll<VoiceQueue>();
+  cha->teachNextButton();
+}
+
+void obj_way_control_2::hintDue() {
+  ++help_cnt;
+  ColoursGame::hintDue();
+}
+
+void obj_way_control_2::showHand() {
+  armHint();
+  if (auto* thing = thingToHintAt()) {
+    showDragHand(*thing, backpack->pos, handMakesMove(), {this, &obj_way_control_2::armHint});
+  }
+}
+
+}  // namespace brevik
