@@ -136,12 +136,14 @@ void obj_lastik::step() {
   }
 }
 
-void obj_lastik::liftPen(const obj_main& digit) {
+void obj_lastik::liftPen(obj_main& digit) {
   const int n = taughtNumber();
   for (const auto& penUp : kPenUps) {
     if (n < penUp.first || n > penUp.last) continue;
     if (last_point == penUp.end + 1) init = true;
     if (last_point != penUp.end) continue;
+    // The tool trails by a point, and would leave the stroke's tip as it was.
+    if (job != obj_main::kBroom) digit.paint(digit.path.at(penUp.end));
     init = false;
     md = md && !penUp.letsGo;
     point = last_point = penUp.end + 1;

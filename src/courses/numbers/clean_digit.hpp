@@ -42,7 +42,7 @@ class obj_lastik : public mtObj {
   void removed() override;
   void rub();
   void glideAlong(const obj_main& digit, std::optional<Vec2> last = {});
-  void liftPen(const obj_main& digit);
+  void liftPen(obj_main& digit);
   void endPass(obj_main& digit);
 };
 

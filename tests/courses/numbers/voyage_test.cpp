@@ -67,6 +67,15 @@ TEST(LearnNumber, EachNumberSaysItsOwnLinesCountsAndReports) {
   }
 }
 
+TEST(LearnNumber, TheHintHandLandsOnEveryNumber) {
+  Play play{{.run = 1, .voices = false, .build = Build::Desktop}};
+  for (int n = 0; n <= 20; ++n) {
+    play.level(Course::Numbers, fmt::format("numbers{}", n));
+    const Vec2 spot = play.await<obj_tapHand>().start;
+    EXPECT_TRUE(first<obj_num>()->covers(spot, Mask::Precise)) << n;
+  }
+}
+
 TEST(LearnNumber, AFingerFarAheadSkipsNoPoints) {
   Play play;
   play.level(Course::Numbers, "numbers7");
@@ -97,9 +106,10 @@ TEST(LearnNumber, LostSurfacesKeepWhatWasCleaned) {
     const auto path = first<obj_main>()->path;
     const auto patchAt = [&](Vec2 at) {
       const Image shot = play.shot();
-      int blue = 0;
-      for (int x = -10; x < 10; ++x) blue += shot.pixels[(int(at.y) * shot.width + int(at.x) + x) * 4 + 2];
-      return blue / 20;
+      const int channel = job == obj_main::kBrush ? 1 : 2;  // dirt takes the yellow's green, water adds blue
+      int sum = 0;
+      for (int x = -10; x < 10; ++x) sum += shot.pixels[(int(at.y) * shot.width + int(at.x) + x) * 4 + channel];
+      return sum / 20;
     };
     play.down(0, path[0]);
     for (int i = 0; i <= 8; ++i) {
