@@ -20,14 +20,6 @@ void levelCups() {
   for (auto& cup : all<Cup>()) cup.depth = cup.md ? -2 : -1;
 }
 
-template <class... T>
-void fadeAway() {
-  const auto fadeEach = [](const auto& things) {
-    for (auto& thing : things) thing.fade.out();
-  };
-  (fadeEach(all<T>()), ...);
-}
-
 }  // namespace
 
 obj_col_rpt4_plate::obj_col_rpt4_plate(int colour)

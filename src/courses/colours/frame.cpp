@@ -1,9 +1,41 @@
 #include "courses/colours/frame.hpp"
 
 namespace brevik {
+namespace {
+
+// Plain desaturation would leave black, white and grey things as they are, so this one washes them out as well.
+const Shader shd_unpainted{"shd_unpainted", R"(
+uniform float f_amount;
+uniform float f_tone;
+void main() {
+  vec4 c = BASE * v_color;
+  vec3 pale = mix(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), vec3(f_tone * c.a), 0.62);
+  gl_FragColor = vec4(mix(c.rgb, pale, f_amount), c.a);
+})"};
+
+}  // namespace
 
 std::string colourCategory(std::string_view activity) {
   return fmt::format("clrs+{}<{}>", activity, getColor(shared().current_color));
+}
+
+std::vector<int> newestColoursFirst() {
+  auto order = irandom_arr(7, 10, 4);
+  for (const int colour : irandom_arr(0, 6, 7)) order.push_back(colour);
+  return order;
+}
+
+void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount) {
+  const float tone = getColor(colour) == "white" ? 0.55f : 0.95f;
+  const auto pale = canvas.use(shd_unpainted, {{"f_amount", amount}, {"f_tone", tone}});
+  thing.drawSelf(canvas);
+}
+
+void ColoursFox::rejoice(int odds) {
+  if (randomInt(1, odds) > 1) return praise();
+  cheer(Cheer::Hop);
+  snd_foxHappy();
+  speakLine("common/insp_laugh");
 }
 
 void ColoursGame::hintDue() {
@@ -31,6 +63,29 @@ void Fade::step() {
   } else if (fadeOut(object, 0.1f)) {
     object.destroy();
   }
+}
+
+void ColoursDrag::pressed() {
+  if (hit || md || moving() || fade.leaving) return;
+  snd(kPickUpSound);
+  game.stopHint();
+  obj_drag::pressed();
+  pickedUp();
+}
+
+void ColoursDrag::released() {
+  if (std::exchange(md, false)) dropped();
+}
+
+void ColoursDrag::step() {
+  obj_drag::step();
+  fade.step();
+}
+
+void ColoursDrag::turnDown(float speed) {
+  snd_dragFail();
+  random_mistake();
+  glideHome(*this, speed);
 }
 
 void Wobble::step() {

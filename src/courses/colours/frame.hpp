@@ -9,9 +9,18 @@ namespace brevik {
 /// "clrs+" + `activity` + "<red>": the analytics event of a level about the current colour.
 std::string colourCategory(std::string_view activity = {});
 
+/// All eleven colours in a random order, but the four that are taught last come first.
+std::vector<int> newestColoursFirst();
+inline std::vector<int> allColoursShuffled() { return irandom_arr(0, kColourCount - 1, kColourCount); }
+
+/// Draws a thing of `colour` without its paint, by `amount` from 0 to 1.
+void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount);
+
 class ColoursFox : public LevelFox {
  public:
   ColoursFox() { hasShadow = true; }
+  /// One time in `odds` it hops and laughs; otherwise it dances and praises.
+  void rejoice(int odds);
 };
 
 /// A game with a fox that says what to do: when it is tapped, and before each hint hand.
@@ -58,6 +67,36 @@ class Fade {
 
  private:
   Object& object;
+};
+
+template <class... T>
+void fadeAway() {
+  const auto fadeEach = [](const auto& things) {
+    for (auto& thing : things) thing.fade.out();
+  };
+  (fadeEach(all<T>()), ...);
+}
+
+/// A thing that fades in, is dragged, and glides either to where it belongs or back.
+class ColoursDrag : public obj_drag {
+ public:
+  explicit ColoursDrag(ColoursGame& of) : game(of) { fade.in(); }
+
+  void pressed() override;
+  void released() override;
+  void step() override;
+
+  bool hit = false;  ///< accepted
+  Fade fade{*this};
+
+ protected:
+  virtual void pickedUp() = 0;
+  virtual void dropped() = 0;
+  /// Back to its place, with the sound and the line of a wrong answer.
+  void turnDown(float speed);
+
+ private:
+  ColoursGame& game;
 };
 
 /// Two squashes and stretches that die out, as a thing settles at `size`.

@@ -10,16 +10,6 @@ constexpr std::array kLooks{"look_1_1", "look_1_3", "look_3_3", "look_2_3"};
 constexpr int kBurstSlots = 30;
 constexpr int kReportedTaps = 3;
 
-// Plain desaturation would leave black, white and grey things as they are, so this one washes them out as well.
-const Shader shd_unpainted{"shd_unpainted", R"(
-uniform float f_amount;
-uniform float f_tone;
-void main() {
-  vec4 c = BASE * v_color;
-  vec3 pale = mix(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), vec3(f_tone * c.a), 0.62);
-  gl_FragColor = vec4(mix(c.rgb, pale, f_amount), c.a);
-})"};
-
 std::string colourName() { return getColor(shared().current_color); }
 
 }  // namespace
@@ -84,8 +74,7 @@ void obj_col_cons1_item::step() {
 
 void obj_col_cons1_item::draw(Canvas& canvas) {
   drawThingShadow(canvas, *this);
-  const auto pale = canvas.use(shd_unpainted, {{"f_amount", des}, {"f_tone", colourName() == "white" ? 0.55f : 0.95f}});
-  drawSelf(canvas);
+  drawUnpainted(canvas, *this, shared().current_color, des);
 }
 
 void obj_col_fox_cons1::animationEnd(std::string_view ended) {

@@ -1,0 +1,214 @@
+#include "courses/colours/apples.hpp"
+
+namespace brevik {
+namespace {
+
+using Apple = obj_col_rpt9_apple;
+
+/// For the first, second and third animal, and for all later ones.
+const std::array<std::vector<Vec2>, 4> kAppleLayouts{{
+    {{803, 158}},
+    {{735, 222}, {867, 113}},
+    {{718, 229}, {804, 125}, {907, 223}},
+    {{722, 104}, {699, 269}, {806, 187}, {893, 100}, {910, 271}},
+}};
+constexpr Rect kCrown{586, 62, 936, 360};
+constexpr int kAnimalsToGoal = 3;
+constexpr float kWalkingSpeed = 10;
+constexpr float kReach = 110;
+constexpr float kAppleDepth = -5;
+
+/// From -1 to 1, and most often near 0.
+float bellCurve() { return (randomReal(-1, 1) + randomReal(-1, 1) + randomReal(-1, 1)) / 3; }
+
+}  // namespace
+
+void obj_col_rpt9_char::create() {
+  makeSound("enter");
+  setPicture(getColChars(getColor(col_i)));
+  play("walk_2");
+  Path downhill({{{-100, 190}}, {{0, 215}}, {{154, 262}}, {{261, 343}}, {{366, 435}}, {{464, 470}, 0.5f}},
+                Path::Shape::Smooth);
+  // Its last step ends as it arrives.
+  frame = float(frameCount() - 1 - int(downhill.length() / kWalkingSpeed) % frameCount());
+  follow(std::move(downhill), kWalkingSpeed);
+}
+
+SoundId obj_col_rpt9_char::makeSound(std::string_view occasion, SoundOptions how) const {
+  return snd(fmt::format("gc_animal_{}_{}", occasion, col_i + 1), how);
+}
+
+Vec2 obj_col_rpt9_char::mouth() const {
+  Vec2 at = pos;
+  if (!skeleton()) return at;
+  const SkeletonData& parts = skeleton()->data();
+  for (const auto& slot : parts.slots) {
+    if (slot.name.starts_with("mouth")) at = bonePosition(parts.bones[slot.bone].name);
+  }
+  return at - Vec2{0, 15};
+}
+
+void obj_col_rpt9_char::eat() {
+  mixer().stop(hung_snd);
+  play("eat");
+  colorf = true;
+  speakLine("colors/rep9_nom");
+  snd(fmt::format("gc_animal_eat_{}", randomInt(1, 4)));
+}
+
+void obj_col_rpt9_char::step() {
+  if (colorf) de_col = approach(de_col, 0, 0.05f);
+}
+
+void obj_col_rpt9_char::pathEnd() {
+  if (colorf) {
+    destroy();
+    return level.animalGone();
+  }
+  play("hungry");
+  hung_snd = makeSound("hungry", {.loop = true});
+}
+
+void obj_col_rpt9_char::animationEnd(std::string_view ended) {
+  if (ended == "no") {
+    play("hungry");
+  } else if (ended == "eat") {
+    play("action_3");
+    makeSound("exit");
+  } else if (ended == "action_3") {
+    walkOff();
+  }
+}
+
+void obj_col_rpt9_char::walkOff() {
+  depth = -10;
+  play("walk");
+  follow(Path({{pos}, {pos + Vec2{100, 15}}, {pos + Vec2{750, 25}}}, Path::Shape::Smooth), kWalkingSpeed);
+  foxSpeak({fmt::format("colors/{}_{}", russianViolet(col_i), getColorItems_ns(getColor(col_i))[0])});
+}
+
+obj_col_rpt9_apple::obj_col_rpt9_apple(obj_control_col_rpt9& of, int colour, bool right)
+    : ColoursDrag(of), color(colour), valid(right), level(of) {
+  setPicture(sprite("spr_col_rpt9_apl_" + getColor(colour)));
+  depth = kAppleDepth;
+}
+
+void obj_col_rpt9_apple::pickedUp() {
+  for (auto& apple : all<Apple>()) apple.depth = apple.md ? kAppleDepth - 1 : kAppleDepth;
+}
+
+void obj_col_rpt9_apple::step() {
+  ColoursDrag::step();
+  if (md && pos != start && std::exchange(spray, false)) level.shakeLeaves(pos);
+}
+
+void obj_col_rpt9_apple::dropped() {
+  auto& animal = level.animal;
+  const bool offered = animal && animal->waiting() && distance(pos, animal->mouth()) <= kReach;
+  hit = offered && valid;
+  if (hit) {
+    snd_dragSucc();
+    level.countApple();
+    setTouchable<Apple>(false);
+    return glideTo(animal->mouth(), 12);
+  }
+  snd_dragFail();
+  glideHome(*this, 22);
+  if (!offered) return;
+  random_mistake(true);
+  animal->play("no");
+}
+
+void obj_col_rpt9_apple::pathEnd() {
+  depth = kAppleDepth;
+  spray = true;
+  if (!hit) return level.armHint();
+  fade.out();
+  level.animal->eat();
+}
+
+void obj_control_col_rpt9::create() {
+  ColoursGame::create();
+  spawn<obj_col_rpt9_back>(roomCentre());
+  addFox<obj_col_rpt9_fox>().depth = -1;
+  foxSpeak({"colors/rep9_apples", "colors/rep9_feed"}, {this, &obj_control_col_rpt9::callAnimal});
+  cols = newestColoursFirst();
+  leaves = spawn<ParticleSystem>();
+  leaves->depth = -99;
+  const Picture leaf = builtinSprite("spr_apple_leaf");
+  fallingLeaf = particleType({.picture = leaf,
+                              .frame = ParticleType::Frame::Random,
+                              .speed = {3},
+                              .direction = {180, 180, 0, 12},
+                              .orientation = {0, 359, 1, 20},
+                              .gravity = 0.01f,
+                              .life = {150},
+                              .alphas = {1, 1, 1, 1, 0}});
+  flyingLeaf = particleType({.picture = leaf,
+                             .frame = ParticleType::Frame::Random,
+                             .speed = {5, 8},
+                             .direction = {0, 359},
+                             .turnsWithMotion = true,
+                             .gravity = 0.1f,
+                             .life = {300}});
+  leafFall.start(90_frames);
+}
+
+void obj_control_col_rpt9::dropLeaf() {
+  leafFall.start(90_frames);
+  leaves->burst(fallingLeaf, kCrown.centre() + polar(bellCurve(), randomReal(0, 360)) * kCrown.size() / 2);
+}
+
+void obj_control_col_rpt9::shakeLeaves(Vec2 at) {
+  leaves->depth = -1;
+  leaves->burst(flyingLeaf, Rect::at(at, {10, 10}), 20);
+  snd("sfx_col_rep9");
+}
+
+void obj_control_col_rpt9::callAnimal() {
+  const int colour = cols[col_ind];
+  animal = spawn<obj_col_rpt9_char>({-100, 180}, *this, colour);
+  const auto& spots = kAppleLayouts[std::min(itr_cnt, int(kAppleLayouts.size()) - 1)];
+  auto spot = spots.begin();
+  for (const int apple : irandom_arr_inc(0, kColourCount - 1, int(spots.size()), colour)) {
+    spawn<Apple>(*spot++, *this, apple, apple == colour);
+  }
+  armHint();
+  snd_itemAppear();
+}
+
+void obj_control_col_rpt9::countApple() {
+  ++loop_cnt;
+  if (++kill == 1) random_insp();
+  if (kill <= kAnimalsToGoal) reportMove("clrs+feed_animals", fmt::format("feed_item_<{}>", kill));
+  help_cnt = 0;
+}
+
+void obj_control_col_rpt9::animalGone() {
+  fadeAway<Apple>();
+  if (col_ind + 1 >= kAnimalsToGoal && !goalReached()) {
+    fox->rejoice(3);
+    return celebration.start(36_frames);
+  }
+  if (++col_ind == kColourCount) {
+    shuffle(cols);
+    col_ind = 0;
+  }
+  ++itr_cnt;
+  callAnimal();
+}
+
+void obj_control_col_rpt9::awaitMove() {
+  armHint();
+  setTouchable<Apple>(any<Apple>([](const Apple& apple) { return apple.valid && !apple.hit; }));
+}
+
+void obj_control_col_rpt9::showHand() {
+  ++help_cnt;
+  awaitMove();
+  Apple* apple = first<Apple>([](const Apple& one) { return one.valid && !one.hit; });
+  if (!animal || !animal->waiting() || !apple) return;
+  if (const auto hand = showDragHand(*apple, animal->mouth(), handMakesMove())) hand->depth = -100;
+}
+
+}  // namespace brevik

@@ -1,0 +1,209 @@
+#include "courses/colours/house.hpp"
+
+namespace brevik {
+namespace {
+
+using Part = obj_col_rpt7_part;
+using Place = obj_col_rpt7_place;
+
+struct Block {
+  Vec2 at;
+  std::string_view shape;
+};
+
+// clang-format off
+const std::array<std::vector<Block>, 4> kLayouts{{
+    {{{432, 457}, "rectangle"}, {{433, 200}, "triangle"}, {{433, 332}, "square"}},
+    {{{415, 72}, "triangle"}, {{415, 189}, "vrectangle"}, {{413, 297}, "rectangle"}, {{416, 423}, "square"}},
+    {{{430, 69}, "triangle"}, {{431, 201}, "square"}, {{426, 327}, "rectangle"}, {{501, 435}, "vrectangle"},
+     {{351, 436}, "vrectangle"}},
+    {{{416, 72}, "triangle"}, {{417, 167}, "rectangle"}, {{343, 277}, "vrectangle"}, {{494, 277}, "vrectangle"},
+     {{534, 426}, "square"}, {{308, 426}, "square"}},
+}};
+// clang-format on
+
+constexpr std::array kFirstLayouts{0, 0, 1, 2, 3, 3};
+constexpr int kTower = 1;  ///< the layout whose window sits lower
+constexpr int kCells = 8;
+constexpr int kReportedHouses = 4;
+constexpr Vec2 kCellRoom{150, 120};
+constexpr float kPanelWidth = 340;
+constexpr float kReach = 80;
+constexpr float kPartSpeed = 20;
+
+constexpr Vec2 cell(int k) { return {769 + 165 * (k % 2), 66 + 127 * (k / 2)}; }
+
+Picture partPicture(std::string_view shape, std::string_view look) {
+  return sprite(fmt::format("spr_col_rpt7_{}_{}", shape, look));
+}
+
+}  // namespace
+
+void obj_col_rpt7_bar::create() {
+  pos = {1024 - kPanelWidth, view().top};
+  size = {kPanelWidth, view().height()};
+  depth = 10;
+  alpha = 0;
+}
+
+void obj_col_rpt7_bar::step() {
+  brad = approach(brad, 2, 0.1f);
+  alpha = 0.15f * brad / 2;
+}
+
+obj_col_rpt7_place::obj_col_rpt7_place(std::string_view shape, int colour)
+    : Scenery(partPicture(shape, "frame"), 5), type(shape), col(colour) {
+  fade.in();
+}
+
+obj_col_rpt7_part::obj_col_rpt7_part(obj_control_col_rpt7& of, std::string_view shape, int colour)
+    : ColoursDrag(of), type(shape), col(colour), level(of) {
+  setPicture(partPicture(shape, "0"));
+  tint = kColours[colour].display;
+  depth = -2;
+  barScl = std::min({1.f, kCellRoom.x / picture().size().x, kCellRoom.y / picture().size().y});
+  scale = both(barScl);
+}
+
+Place* obj_col_rpt7_part::freePlace() const {
+  Place* nearest = nullptr;
+  for (auto& place : all<Place>()) {
+    if (!place.empty || place.col != col || place.type != type) continue;
+    if (!nearest || distance(pos, place.pos) < distance(pos, nearest->pos)) nearest = &place;
+  }
+  return nearest;
+}
+
+void obj_col_rpt7_part::pickedUp() {
+  destroyAll<obj_col_btnNext>();
+  depth = -5;
+}
+
+void obj_col_rpt7_part::dropped() {
+  Place* place = freePlace();
+  hit = place && distance(pos, place->pos) <= kReach;
+  if (!hit) return turnDown(kPartSpeed);
+  place->empty = false;
+  snd_dragSucc();
+  random_insp();
+  level.countPart();
+  glideTo(place->pos, kPartSpeed);
+}
+
+void obj_col_rpt7_part::step() {
+  ColoursDrag::step();
+  scale = both(mix(barScl, 1, std::min(std::abs(pos.x - start.x) / 70, 1.f)));
+}
+
+void obj_col_rpt7_part::pathEnd() {
+  depth = -2;
+  level.armHint();
+  placed = hit;
+  if (placed) level.partPlaced();
+}
+
+void obj_col_rpt7_part::draw(Canvas& canvas) {
+  if (pos == cell(kCells - 1) && goalReached()) return;  // the next button lies there
+  drawSelf(canvas);
+  canvas.draw(partPicture(type, "1"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
+}
+
+obj_col_rpt7_picker::obj_col_rpt7_picker(Part& part) : target(part) { maskBox = Rect::around({}, kCellRoom); }
+
+void obj_col_rpt7_picker::step() {
+  if (target) pos = target->pos;
+}
+
+void obj_col_rpt7_picker::pressed() {
+  if (target) target->takeFinger(mt_devId_p, mt_mouse);
+}
+
+void obj_control_col_rpt7::create() {
+  ColoursGame::create();
+  setSingleTouch(true);
+  spokenHints = 3;
+  spawn<obj_col_rpt7_back>(roomCentre());
+  addFox<obj_col_rpt7_fox>();
+  colors = newestColoursFirst();
+  shuffle(typs);
+  std::ranges::copy(kFirstLayouts, typs.begin());
+  opening.start(1_frames);
+}
+
+void obj_control_col_rpt7::buildHouse() {
+  kill = 0;
+  shared().help = false;
+  snd_itemAppear();
+  auto cells = irandom_arr(0, kCells - 1, kCells);
+  const auto addPart = [&](std::string_view shape, int paint) {
+    auto& part = spawn<Part>(cell(cells.back()), *this, shape, paint);
+    spawn<obj_col_rpt7_picker>(part.pos, part);
+    cells.pop_back();
+  };
+  for (const auto& [at, shape] : kLayouts[typs[col_ind]]) {
+    spawn<Place>(at, shape, colour());
+    addPart(shape, colour());
+  }
+  for (const int other : allColoursShuffled()) {
+    if (other != colour() && !cells.empty()) addPart(choose({"rectangle", "triangle", "square"}), other);
+  }
+  if (firstRun()) showHand();
+  instruct();
+}
+
+void obj_control_col_rpt7::awaitMove() {
+  setTouchable<Part>(true);
+  setTouchable<obj_col_rpt7_picker>(true);
+  armHint();
+}
+
+void obj_control_col_rpt7::countPart() {
+  ++kill;
+  if (loop_cnt < kReportedHouses) reportMove("clrs+house", fmt::format("tap_house_<{}>_item_<{}>", col_ind + 1, kill));
+  help_cnt = 0;
+}
+
+void obj_control_col_rpt7::partPlaced() {
+  if (any<Part>([this](const Part& part) { return part.col == colour() && !part.placed; })) return;
+  stopHint();
+  destroyAll<obj_col_rpt7_picker>();
+  speakLine("colors/settle_" + getColorItems_ns(getColor(colour()))[0], {this, &obj_control_col_rpt7::tenantNamed});
+  Vec2 centre{0, typs[col_ind] == kTower ? 80 : 0};
+  for (auto& part : all<Part>()) {
+    if (part.placed) centre += part.pos / float(kill);
+    if (!part.placed) part.fade.out();
+  }
+  spawn<obj_col_rpt7_window>(centre);
+  spawn<obj_col_rpt7_animal>(centre, colour());
+  ++loop_cnt;
+  fadeAway<Place>();
+}
+
+void obj_control_col_rpt7::tenantNamed() {
+  clearing.start(60_frames);
+  fox->rejoice(3);
+}
+
+void obj_control_col_rpt7::nextHouse() {
+  if (any<Part>()) {
+    fadeAway<Part, Place, HouseFitting>();
+    return clearing.start(30_frames);
+  }
+  showNextButton<obj_col_rpt7_next>();
+  if (col_ind + 1 < kColourCount) {
+    ++col_ind;
+  } else {
+    shuffle(colors);
+    shuffle(typs);
+  }
+  buildHouse();
+}
+
+void obj_control_col_rpt7::showHand() {
+  ++help_cnt;
+  Part* part = first<Part>([](const Part& one) { return !one.hit && one.freePlace(); });
+  if (!part) return awaitMove();
+  showDragHand(*part, part->freePlace()->pos, handMakesMove(), {this, &obj_control_col_rpt7::awaitMove});
+}
+
+}  // namespace brevik

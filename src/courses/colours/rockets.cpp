@@ -1,0 +1,234 @@
+#include "courses/colours/rockets.hpp"
+
+namespace brevik {
+namespace {
+
+using Rocket = obj_col_rpt6_rocket;
+using Thing = obj_col_rpt6_item;
+
+constexpr int kColoursUsed = 7;
+constexpr int kReportedRockets = 6;
+constexpr std::array<Vec2, 3> kRocketSlots{{{365, 369}, {589, 369}, {813, 369}}};
+constexpr std::array<Vec2, 3> kThingSlots{{{325, 120}, {580, 120}, {833, 120}}};
+constexpr std::array<Vec2, Rocket::kSeats> kPortholes{{{0, 58}, {0, -22}}};
+constexpr Vec2 kNozzle{0, 110};
+constexpr float kPortholeRadius = 30;
+constexpr float kReach = 320;
+constexpr float kThingSpeed = 22;
+constexpr Frames kSupplyPause = 5_frames;
+
+/// Counts seats and not portholes, so that a thing on its way in is never supplied a second time.
+bool isNeedy(const Rocket& rocket) {
+  return rocket.kil + count<Thing>([&](const Thing& thing) { return thing.col == rocket.col && !thing.hit; }) <
+         Rocket::kSeats;
+}
+
+bool hasSeat(const Thing& thing) { return !thing.hit && thing.rocket(); }
+
+}  // namespace
+
+obj_col_rpt6_rocket::obj_col_rpt6_rocket(obj_control_col_rpt6& of, int colour) : col(colour), level(of) {
+  setPicture(sprite("spr_col_rpt4_" + getColor(colour)));
+  alpha = 0;
+}
+
+void obj_col_rpt6_rocket::board(std::string word) {
+  item = std::move(word);
+  ++aboard;
+}
+
+void obj_col_rpt6_rocket::fillPorthole() {
+  if (stage == aboard || (fl_v = approach(fl_v, 1, 0.1f)) < 1) return;
+  fl_v = 0;
+  if (++stage == kSeats) level.rocketFilled();
+}
+
+void obj_col_rpt6_rocket::step() {
+  fadeIn(*this, 0.1f);
+  fillPorthole();
+  fly = full();
+  if (!fly) return;
+  float shake = std::sin(31.4f * (tick += 0.08f));
+  if (moving()) {
+    if (pathPosition() > 0) angle = direction - 90;
+    size = mix(1, 0.1f, pathPosition());
+    fire_s = size * randomReal(0.9f, 1.8f);
+    shake *= 0.007f * fire_s;
+  } else {
+    fire_s = approach(fire_s, 1, 0.05f);
+    shake *= 0.04f * std::max(fire_s, 0.4f);
+    if (fire_s == 1) takeOff();
+  }
+  scale = {size - shake, size + shake};
+}
+
+void obj_col_rpt6_rocket::takeOff() {
+  depth = 10;
+  const float side = coinFlip() ? 1 : -1;
+  follow(Path({{pos, 0.06f},
+               {pos + Vec2{0, -50}, 0.12f},
+               {pos + Vec2{side * randomReal(-80, 80), -120}, 0.2f},
+               {pos + Vec2{side * randomReal(-10, 180), -260}, 0.4f},
+               {pos + Vec2{side * randomReal(100, 400), -390}, 0.5f}},
+              Path::Shape::Smooth),
+         36);
+}
+
+void obj_col_rpt6_rocket::pathEnd() {
+  destroy();
+  level.nextRocket(start);
+}
+
+void obj_col_rpt6_rocket::draw(Canvas& canvas) {
+  const Affine body = Affine::of(pos, scale, angle);
+  if (moving()) canvas.draw(sprite("spr_col_rpt6_fire"), body * kNozzle, {.scale = {size, fire_s}, .angle = angle});
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const float filled = fly || seat < stage ? 1 : (seat == stage ? fl_v : 0);
+    if (filled > 0) canvas.circle(body * kPortholes[seat], kPortholeRadius * size * filled, kColours[col].display);
+  }
+  drawSelf(canvas);
+}
+
+obj_col_rpt6_item::obj_col_rpt6_item(obj_control_col_rpt6& of, int colour, std::string word)
+    : ColoursDrag(of), col(colour), item(std::move(word)), level(of) {
+  setPicture(sprite(fmt::format("spr_col_{}_{}", getColor(colour), item)));
+  play("idle_2");
+  scale = both(0.7f);
+  depth = -10;
+}
+
+void obj_col_rpt6_item::create() {
+  if (skeleton()) start = pos += {0, 50};
+}
+
+Rocket* obj_col_rpt6_item::rocket() const {
+  return first<Rocket>([this](const Rocket& one) { return one.col == col && !one.full(); });
+}
+
+void obj_col_rpt6_item::pickedUp() {
+  depth = -100;
+  setTouchable<ColoursFox>(false);
+}
+
+void obj_col_rpt6_item::dropped() {
+  setTouchable<ColoursFox>(true);
+  Rocket* own = rocket();
+  hit = own && distance(pos, own->pos) <= kReach && overlaps(*own);
+  if (!hit) return turnDown(kThingSpeed);
+  snd_dragSucc();
+  if (std::exchange(level.insp, false)) random_insp();
+  ++own->kil;
+  boarding = own;
+  glideTo(own->pos, kThingSpeed);
+}
+
+void obj_col_rpt6_item::step() {
+  if (hit && !moving()) {
+    if (fadeOut(*this, 0.25f)) destroy();
+    return;
+  }
+  if (!md && !moving()) {
+    phase += pace;
+    pos = start + Vec2{std::sin(phase.x), std::sin(phase.y)} * 10;
+    angle = 18 * std::sin(turnPhase += turnPace);
+  }
+  ColoursDrag::step();
+}
+
+void obj_col_rpt6_item::pathEnd() {
+  depth = -10;
+  level.armHint();
+  if (boarding) boarding->board(item);
+}
+
+void obj_control_col_rpt6::create() {
+  ColoursGame::create();
+  spokenHints = 3;
+  spawn<obj_col_rpt6_back>(roomCentre());
+  addFox<obj_col_rpt6_fox>();
+  foxSpeak({"colors/rep6_ready", "colors/rep6_rocket"}, {this, &obj_control_col_rpt6::showFirstThings});
+  colors = irandom_arr(0, kColoursUsed - 1, kColoursUsed);
+  for (int slot = 0; slot < 3; ++slot) spawn<Rocket>(kRocketSlots[slot], *this, colors[slot]);
+  col_ind = 2;
+}
+
+void obj_control_col_rpt6::showFirstThings() {
+  snd_itemAppear();
+  for (const int entry : irandom_arr(0, 4, 3)) addThing(colors[entry]);
+  supply.start(kSupplyPause);
+  if (firstRun()) showHand();
+  armHint();
+}
+
+void obj_control_col_rpt6::addThing(int colour, std::string_view otherThan) {
+  std::vector<std::string> words;
+  std::ranges::remove_copy(getColorItems_n(getColor(colour)), std::back_inserter(words), otherThan);
+  for (const Vec2 slot : kThingSlots) {
+    if (any<Thing>([&](const Thing& thing) { return thing.start.x == slot.x; })) continue;
+    spawn<Thing>(slot, *this, colour, choose(words));
+    return;
+  }
+}
+
+int obj_control_col_rpt6::comingColour() const {
+  if (col_ind + 1 < kColoursUsed) return colors[col_ind + 1];
+  std::vector<int> unused = colors;
+  for (const auto& rocket : all<Rocket>()) std::erase(unused, rocket.col);
+  return choose(unused);
+}
+
+void obj_control_col_rpt6::supplyThing() {
+  supply.start(kSupplyPause);
+  if (count<Thing>() == std::ssize(kThingSlots)) {
+    // Three things that no rocket takes would stop the game for good, so one of them makes room.
+    const bool stuck = !any<Thing>([](const Thing& thing) { return thing.hit || thing.md || thing.fade.leaving; }) &&
+                       !any<Thing>(hasSeat) && !any<Rocket>([](const Rocket& rocket) { return rocket.full(); });
+    if (stuck) first<Thing>()->fade.out();
+    return;
+  }
+  snd_itemAppear();
+  std::vector<const Rocket*> needy;
+  for (const auto& rocket : all<Rocket>()) {
+    if (isNeedy(rocket)) needy.push_back(&rocket);
+  }
+  if (needy.empty()) return addThing(comingColour());
+  const Rocket& rocket = *choose(needy);
+  std::string used = rocket.item;
+  for (const auto& thing : all<Thing>()) {
+    if (thing.col == rocket.col) used = thing.item;
+  }
+  addThing(rocket.col, used);
+}
+
+void obj_control_col_rpt6::rocketFilled() {
+  ++loop_cnt;
+  if (++kill <= kReportedRockets) {
+    ums_new_send_event("clrs+rockets", fmt::format("fill_rocket_<{}>", kill), courseMinutes());
+  }
+  snd("snd_colours_launch");
+  if (fox->resting()) fox->rejoice(2);
+}
+
+void obj_control_col_rpt6::nextRocket(Vec2 at) {
+  if (++col_ind == kColoursUsed) {
+    showNextButton<obj_col_rpt6_next>();
+    shuffle(colors);
+    col_ind = 0;
+    for (const auto& rocket : all<Rocket>()) std::swap(colors[col_ind++], *std::ranges::find(colors, rocket.col));
+  }
+  spawn<Rocket>(at, *this, colors[col_ind]);
+}
+
+void obj_control_col_rpt6::awaitMove() {
+  setTouchable<Thing>(true);
+  armHint();
+}
+
+void obj_control_col_rpt6::showHand() {
+  ++help_cnt;
+  Thing* thing = first<Thing>(hasSeat);
+  if (!thing) return awaitMove();
+  showDragHand(*thing, thing->rocket()->pos, handMakesMove(), {this, &obj_control_col_rpt6::awaitMove});
+}
+
+}  // namespace brevik

@@ -1,0 +1,112 @@
+#include <set>
+
+#include "courses/colours/apples.hpp"
+#include "courses/colours/find_colour.hpp"
+#include "courses/colours/flower.hpp"
+#include "courses/colours/house.hpp"
+#include "courses/colours/rockets.hpp"
+#include "support/play.hpp"
+
+namespace brevik {
+namespace {
+
+int movesMade() { return first<obj_game_control>()->loop_cnt; }
+
+class LaterGame : public testing::TestWithParam<std::tuple<const char*, int, const char*, const char*, int>> {};
+
+TEST_P(LaterGame, ShowsItsButtonAtTheGoalAndReportsOnlyItsFirstMoves) {
+  const auto [level, movesToGoal, event, key, reported] = GetParam();
+  Play play{{.run = 2}};
+  play.level(Course::Colours, level);
+  Player child{play};
+  child.tapsNext = false;
+  for (int frames = 0; !goalReached() && frames < seconds(300); ++frames) child.step();
+  EXPECT_GE(movesMade(), movesToGoal);
+  EXPECT_LE(movesMade(), movesToGoal + 1);
+  // Long enough for the order of colours to be drawn anew.
+  child.play(seconds(420));
+  EXPECT_GE(movesMade(), 12);
+  EXPECT_THAT(play.analytics(event, key), SizeIs(reported));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, LaterGame,
+                         testing::Values(std::tuple{"rep5", 5, "clrs+flowers", "avg_time_flower", 4},
+                                         std::tuple{"rep6", 5, "clrs+rockets", "fill_rocket", 6},
+                                         std::tuple{"rep7", 1, "clrs+house", "tap_house", 3 + 3 + 4 + 5},
+                                         std::tuple{"rep8", 18, "clrs+find_colors", "<", 18},
+                                         std::tuple{"rep9", 3, "clrs+feed_animals", "feed_item", 3}));
+
+TEST(Flower, TakesItsOwnPetalsAnywhereNearAndNoOthers) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep5");
+  std::set<int> colours;
+  for (const auto& petal : all<obj_col_rpt5_petal>()) colours.insert(petal.col);
+  EXPECT_THAT(colours, SizeIs(4));
+  const Vec2 centre = first<obj_col_rpt5_flower>()->pos;
+  for (const auto& [valid, away] : {std::pair{false, 0}, {true, 165}, {true, 163}}) {
+    const auto& petal = *first<obj_col_rpt5_petal>([valid](const auto& one) { return one.valid == valid; });
+    play.drag(petal, centre + Vec2{0, away});
+    play.step(30);
+    EXPECT_EQ(petal.pos, away == 163 ? petal.target() : petal.start);
+  }
+}
+
+TEST(Rockets, ThreeThingsWithoutARocketDoNotStopTheGame) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep6");
+  play.await<obj_col_rpt6_item>();
+  for (auto& thing : all<obj_col_rpt6_item>()) {
+    spawn<obj_col_rpt6_item>({thing.start.x, 120}, *first<obj_control_col_rpt6>(), 9, "coal");
+    thing.destroy();
+  }
+  const auto& stranger = play.await<obj_col_rpt6_item>();
+  EXPECT_EQ(stranger.rocket(), nullptr);
+  play.playUntil([] { return movesMade() == 1; }, seconds(90));
+}
+
+TEST(House, APartFitsOnlyAFrameOfItsShapeAndPickingOneUpHidesTheButton) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep7");
+  play.playUntil([] { return movesMade() == 1; });
+  play.until(goalReached);
+  const auto& part = *first<obj_col_rpt7_part>([](const auto& one) { return one.freePlace() && one.pos.y < 400; });
+  play.drag(part, first<obj_col_rpt7_place>([&](const auto& frame) { return frame.type != part.type; })->pos);
+  play.step(40);
+  EXPECT_EQ(part.pos, part.start);
+  EXPECT_FALSE(goalReached());
+  play.drag(part.pos + Vec2{72, 57}, part.freePlace()->pos + Vec2{72, 57});
+  play.step(10);
+  EXPECT_TRUE(part.placed);
+}
+
+TEST(FindColour, FourFingersAtOnceEndTheTurnOnceAndTheRoomGivesSingleTouchBack) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep8");
+  EXPECT_EQ(first<obj_control_col_rpt8>()->color(), 7);
+  int finger = 0;
+  for (const auto& thing : all<obj_rpt8_item>()) {
+    if (finger < 4) play.down(finger++, thing.box().centre());
+  }
+  play.step(seconds(5));
+  EXPECT_EQ(movesMade(), 4);
+  EXPECT_THAT(play.voices(), Contains(testing::StartsWith("colors/rep8_find_")).Times(2));
+  play.level(Course::Colours, "rep7");
+  play.level(Course::Colours, "rep8");
+  play.level(Course::Colours, "rep9");
+  EXPECT_TRUE(first<obj_mtPool>()->mt_singleMode);
+}
+
+TEST(Apples, OnlyAStandingAnimalIsFedAndTheHintHandReachesItsMouth) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep9");
+  const auto& animal = play.await<obj_col_rpt9_char>();
+  const auto& apple = play.await<obj_col_rpt9_apple>();
+  play.step(20);
+  play.drag(apple, animal.mouth());
+  EXPECT_FALSE(apple.hit);
+  play.until([&] { return animal.de_col == 0; });
+  EXPECT_THAT(play.analytics("clrs+feed_animals", "feed_item"), ElementsAre("feed_item_<1>,1"));
+}
+
+}  // namespace
+}  // namespace brevik
