@@ -57,7 +57,6 @@ TEST(EmotionStories, TheMaskWaitsForBothItsLineAndItsEntrance) {
     const Frames shown = play.until([] { return currentRoom() == Room::rm_trans; });
     EXPECT_GE(shown, entrance - 1);
     EXPECT_EQ(shown > entrance + 10, voices) << "the line is the longer of the two";
-    play.takeMissing();  // The next room answers for itself.
   }
 }
 
@@ -207,7 +206,6 @@ TEST(EmotionsOutro, ShowsAllTenFeelingsInTurnAndReportsOnce) {
     play.until([] { return shared().cur_learn != Course::Emotions; });
     EXPECT_THAT(play.analytics("em+final_video", "whole_watch"), SizeIs(1));
     EXPECT_EQ(getLevelProgress_v(Course::Emotions), 12);
-    play.takeMissing();
   }
 }
 

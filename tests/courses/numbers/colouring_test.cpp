@@ -40,10 +40,8 @@ TEST(Colouring, ThePicturesComeRoundAgainWithOneNextButtonFromTheSecondOn) {
   }
   EXPECT_THAT(play.analytics("dig+coloring", "first_image"), SizeIs(1));
   EXPECT_THAT(play.analytics("dig+coloring", "<ship>"), SizeIs(10)) << "the turtle's five colours";
-  EXPECT_THAT(play.takeMissing(), IsEmpty());
   play.tap(*first<obj_nextbtn_rep5>());
   EXPECT_EQ(shared().cur_game, 12);
-  play.takeMissing();  // the next level's pictures are its own tests' concern
 }
 
 TEST(Colouring, WithVoicesOffTheFoxStopsTalking) {

@@ -29,7 +29,6 @@ TEST(Marathon, SixAnswersWinTheRaceAndHintsAreCountedPerQuestion) {
   play.events.clear();
   play.until([] { return world().leaving() || currentRoom() != Room::rm_numbers_repeat6; });
   EXPECT_EQ(shared().cur_game, 10);
-  play.takeMissing();  // the next level's pictures are its own tests' concern
   EXPECT_THAT(play.sounds(), Contains("marathon_finish").Times(1));
   EXPECT_THAT(play.voices(), Not(Contains("numbers/counting_minigame_6_2")));
 }

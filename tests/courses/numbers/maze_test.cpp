@@ -24,7 +24,6 @@ TEST(Maze, EveryRouteIsConnectedAndEndsTheLevelAfterItsTenthTile) {
     }
     EXPECT_THAT(play.analytics("dig+maze", "tap_digit"), SizeIs(10));
     EXPECT_NEAR(play.until([] { return shared().cur_game == 17; }), 60, 2);
-    play.takeMissing();  // the next level's pictures are its own tests' concern
   }
 }
 

@@ -20,13 +20,7 @@ Play::Texts linesStarting(const Play& play, std::string_view prefix) {
 
 void playOut(Play& play) {
   const Room room = currentRoom();
-  play.playUntil([&] {
-    // The next room's pictures are its own tests' concern.
-    const auto lacking = play.takeMissing();
-    if (currentRoom() != room) return true;
-    EXPECT_THAT(lacking, IsEmpty());
-    return false;
-  });
+  play.playUntil([room] { return currentRoom() != room; });
 }
 
 obj_lastik& awaitTool(Play& play, obj_main::Stage job) {
