@@ -16,8 +16,6 @@ auto populatorOf(Room room) -> void (*)() {
 
 }  // namespace
 
-bool isBuilt(Room room) { return populatorOf(room) != nullptr; }
-
 void populateRoom(Room room) {
   if (isLevelRoom(room)) spawn<obj_btnHome>(kHomeButtonPlace);
   if (const auto populate = populatorOf(room)) populate();

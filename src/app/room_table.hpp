@@ -8,7 +8,6 @@ namespace brevik {
 
 /// Makes what is placed in a room; a level room also gets its home button.
 void populateRoom(Room room);
-bool isBuilt(Room room);
 
 using RoomTable = std::vector<std::pair<Room, void (*)()>>;
 

@@ -6,7 +6,6 @@
 
 #include <cstring>
 
-#include "app/room_table.hpp"
 #include "course/levels.hpp"
 
 namespace brevik {
@@ -48,10 +47,8 @@ std::vector<Scenario> allScenarios(const Setup& setup) {
   for (const Build kind : {setup.build, Build::Desktop}) {
     const Game game({noPixels, noText, Files({}, {})}, kind, {});
     for (const Course course : kCourses) {
-      shared().cur_learn = course;
       const auto& ids = levelList(course);
       for (int& index = listed[int(course)]; index < int(ids.size()); ++index) {
-        if (!isBuilt(colGetLvlRoom(ids[index])->room)) continue;
         list.push_back({fmt::format("{}-{:02}-{}", get_learn(course), index, ids[index]), course, index,
                         [kind](Setup& adjusted) { adjusted.build = kind; }});
       }

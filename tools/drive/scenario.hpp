@@ -1,4 +1,4 @@
-// What the subcommands play: every level that is built, and the screens and variants that the players add.
+// What the subcommands play: every level, and the screens and variants that the players add.
 #pragma once
 
 #include "drive/player.hpp"

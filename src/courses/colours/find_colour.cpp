@@ -160,7 +160,8 @@ void obj_control_col_rpt8::showHand() {
     chosen = &thing;
     if (randomInt(1, 3) == 1) break;
   }
-  if (chosen) showTapHand(*chosen, handMakesMove());
+  // An animal's origin is between its feet.
+  if (chosen) showTapHand(*chosen, handMakesMove()).pos += chosen->box().centre() - chosen->pos;
 }
 
 }  // namespace brevik

@@ -1,0 +1,170 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/manifest.hpp"
+#include "core/sprites.hpp"
+#include "course/greeting.hpp"
+#include "course/levels.hpp"
+#include "course/profiles.hpp"
+#include "course/progress.hpp"
+#include "drive/scenario.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "support/play.hpp"
+#include "support/served.hpp"
+
+namespace brevik {
+namespace {
+
+namespace fs = std::filesystem;
+
+int levelsDone() {
+  int done = 0;
+  for (const Course course : kCourses) done += getLevelProgress_v(course);
+  return done;
+}
+
+int levelsInAll() {
+  int levels = 0;
+  for (const Course course : kCourses) levels += getLevelCount(course);
+  return levels;
+}
+
+/// Plays one room to its end. Only the menus may wait for a download, which runs on the machine's time.
+void playRoom(Play& play) {
+  Player child{play};
+  if (isOneOf(currentRoom(), Room::rm_langsel, Room::rm_menu_game)) {
+    eventually([&, room = currentRoom()] { return child.play(60_frames) || currentRoom() != room; });
+  } else if (!child.play(kLongestLevel)) {
+    throw std::runtime_error(fmt::format("stuck in {}", roomName(currentRoom())));
+  }
+}
+
+TEST(WholeGame, OneChildPlaysAllFourCoursesByTouchAloneWithARestartBetween) {
+  Play play{{.allPacks = false}};
+  std::set<Room> seen;
+  const auto playUntil = [&](int levels) {
+    for (int rooms = 0; !isLevelRoom(currentRoom()) || levelsDone() < levels; ++rooms) {
+      ASSERT_LT(rooms, 3 * levelsInAll());
+      seen.insert(currentRoom());
+      playRoom(play);
+    }
+  };
+  playUntil(60);
+  const int before = levelsDone();
+  play.relaunch();
+  play.until([] { return currentRoom() == Room::rm_menu_game; });
+  EXPECT_EQ(levelsDone(), before);
+  playUntil(levelsInAll());
+
+  for (const Room room : {Room::rm_langsel, Room::rm_menu_map, Room::rm_trans, Room::rm_gymnastic, Room::rm_col_outro,
+                          Room::rm_shapes_outro, Room::rm_emotions_outro, Room::rm_numbers_outro}) {
+    EXPECT_THAT(seen, Contains(room));
+  }
+  play.until([&] { return play.back(), play.step(20), any<obj_fox_bye>(); }, 20_frames);
+}
+
+TEST(WholeGame, ASecondRoundOfEveryLevelHoldsNoMoreThanTheFirst) {
+  Play play{{.run = 2}};
+  const auto round = [&] {
+    for (const Course course : kCourses) {
+      for (int index = 0; index < getLevelCount(course); ++index) {
+        play.level(course, index);
+        Player{play}.play(seconds(8));
+      }
+    }
+    play.room(Room::rm_for_tests);
+    play.step(seconds(10));
+    return std::pair{graphics().usage().bytes, count<Object>()};
+  };
+  const auto once = round();
+  EXPECT_EQ(round(), once);
+}
+
+TEST(WholeGame, EveryFileOfEveryManifestIsThere) {
+  for (const Build kind : {Build::Phone, Build::Hd, Build::Ios, Build::Desktop}) {
+    Play play{{.run = 2, .build = kind}};
+    play.level(Course::Shapes, 1);  // some lists name the current shape
+    std::set<std::string> listed;
+    for (const Course course : kCourses) {
+      shared().cur_learn = course;
+      for (int variant = 0; variant < 6; ++variant) {
+        shared().Change_Season = variant % 2;
+        shared().Change_col_learn = variant / 2;
+        for (int room = 0; room < kRoomCount; ++room) {
+          for (const auto& entry : room_manifest(Room(room))) listed.insert("sd/" + entry.file);
+        }
+      }
+    }
+    std::erase_if(listed, [](const std::string& file) { return files().exists(file); });
+    EXPECT_THAT(listed, IsEmpty());
+  }
+}
+
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(WholeGame, WhicheverSavedFileIsDamagedItStartsAndOtherChildrenKeepTheirProgress) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, 5);
+  Record sister = createPlayer("Ada", 4.0, 1);
+  saveProfile(sister.set("shapes_p", 9));
+  const std::string guid = sister.text("guid");
+  play.quit();
+  play.setup.run = 0;
+
+  std::map<fs::path, std::string> saved;
+  for (const auto& file : fs::recursive_directory_iterator(play.saveFolder())) {
+    if (file.is_regular_file()) saved[file] = bytesOf(file);
+  }
+  ASSERT_GE(saved.size(), 4u);
+  for (const auto& [victim, whole] : saved) {
+    std::string noise = whole;
+    for (char& byte : noise) byte = char(byte * 37 + 11);
+    for (const std::string& damage : {std::string(), whole.substr(0, whole.size() / 2), noise, std::string("[1,{}]")}) {
+      SCOPED_TRACE(victim.filename().string());
+      fs::remove_all(play.saveFolder());
+      for (const auto& [file, bytes] : saved) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << (file == victim ? damage : bytes);
+      }
+      play.launch();
+      play.playUntil([] { return currentRoom() == Room::rm_menu_game; });
+      if (victim.string().find(guid) == std::string::npos) {
+        EXPECT_EQ(loadProfile(guid).value_or(Record()).integer("shapes_p"), 9);
+      }
+      play.quit();
+    }
+  }
+}
+
+TEST(WholeGame, AProcessKilledWhileItSavesLeavesTheOldProfileOrTheNew) {
+  Play play{{.run = 2}};
+  play.room(Room::rm_for_tests);
+  const std::string guid = profile().text("guid");
+  int reached = 0;
+  for (int death = 0; death < 200; ++death) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    for (int level = reached; saver == 0; ++level) saveProfile(profile().set("colors_p", level));
+    usleep(3000 + death * 37);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    const auto found = loadProfile(guid);
+    ASSERT_TRUE(found);
+    ASSERT_GE(found->integer("colors_p"), reached);
+    reached = found->integer("colors_p");
+  }
+  EXPECT_GT(reached, 0);
+  EXPECT_THAT(getProfiles(), ElementsAre(guid));
+}
+
+}  // namespace
+}  // namespace brevik
