@@ -78,7 +78,7 @@ void obj_rpt8_item::step() {
 }
 
 void obj_rpt8_item::draw(Canvas& canvas) {
-  if (sel) drawOutline(canvas, *this, out_col, 5, alpha);
+  if (sel) drawOutline(canvas, *this, out_col, 3, alpha);
   drawSelf(canvas);
 }
 

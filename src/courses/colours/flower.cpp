@@ -157,6 +157,8 @@ void obj_control_col_rpt5::startFlower() {
   if (firstRun()) showHand();
 }
 
+bool obj_control_col_rpt5::wantsHint() const { return any<Petal>(stillWanted); }
+
 void obj_control_col_rpt5::awaitMove() {
   setTouchable<Petal>(true);
   armHint();

@@ -97,6 +97,7 @@ class obj_control_col_rpt5 : public ColoursGame {
   void create() override;
   void step() override { ++timer; }
   Lines instruction() const override { return {"colors/rep5_flower"}; }
+  bool wantsHint() const override;
   void awaitMove() override;
   void showHand() override;
   void startFlower();

@@ -37,6 +37,8 @@ Picture partPicture(std::string_view shape, std::string_view look) {
   return sprite(fmt::format("spr_col_rpt7_{}_{}", shape, look));
 }
 
+bool underNextButton(const Part& part) { return part.pos == cell(kCells - 1) && goalReached(); }
+
 }  // namespace
 
 void obj_col_rpt7_bar::create() {
@@ -103,7 +105,7 @@ void obj_col_rpt7_part::pathEnd() {
 }
 
 void obj_col_rpt7_part::draw(Canvas& canvas) {
-  if (pos == cell(kCells - 1) && goalReached()) return;  // the next button lies there
+  if (underNextButton(*this)) return;
   drawSelf(canvas);
   canvas.draw(partPicture(type, "1"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
 }
@@ -201,7 +203,7 @@ void obj_control_col_rpt7::nextHouse() {
 
 void obj_control_col_rpt7::showHand() {
   ++help_cnt;
-  Part* part = first<Part>([](const Part& one) { return !one.hit && one.freePlace(); });
+  Part* part = first<Part>([](const Part& one) { return !one.hit && one.freePlace() && !underNextButton(one); });
   if (!part) return awaitMove();
   showDragHand(*part, part->freePlace()->pos, handMakesMove(), {this, &obj_control_col_rpt7::awaitMove});
 }

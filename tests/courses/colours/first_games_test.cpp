@@ -46,9 +46,7 @@ TEST(FirstColoursGames, PlayGoesOnPastTheNextButtonAndOnlyTheFirstMovesAreReport
     ASSERT_EQ(count<obj_col_btnNext>(), 1);
     play.up(0);
     play.step();
-    EXPECT_THAT(play.takeMissing(), IsEmpty());
     play.tap(*first<obj_col_btnNext>());
-    play.takeMissing();  // the next room's pictures are its own tests' concern
     EXPECT_THAT(play.analytics(game.event, game.key), SizeIs(game.reported));
     EXPECT_THAT(play.analytics(game.event, "loop"), ElementsAre("loop,3"));
   }

@@ -51,6 +51,16 @@ TEST(Flower, TakesItsOwnPetalsAnywhereNearAndNoOthers) {
   }
 }
 
+TEST(Flower, NoHintComesWhileAWholeFlowerSpins) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep5");
+  play.playUntil([] { return movesMade() == 5; });
+  shared().help_timer = 3;
+  play.events.clear();
+  play.until(goalReached);
+  EXPECT_THAT(play.voices(), Not(Contains("colors/rep5_flower")));
+}
+
 TEST(Rockets, ThreeThingsWithoutARocketDoNotStopTheGame) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep6");
@@ -77,6 +87,16 @@ TEST(House, APartFitsOnlyAFrameOfItsShapeAndPickingOneUpHidesTheButton) {
   play.drag(part.pos + Vec2{72, 57}, part.freePlace()->pos + Vec2{72, 57});
   play.step(10);
   EXPECT_TRUE(part.placed);
+}
+
+TEST(House, TheHandPassesOverThePartUnderTheNextButton) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep7");
+  play.playUntil([] { return movesMade() == 1; });
+  play.until(goalReached);
+  auto& hidden = *first<obj_col_rpt7_part>([](const auto& one) { return one.freePlace(); });
+  hidden.pos = hidden.start = {934, 447};
+  EXPECT_NE(play.await<obj_col_rpt4_hand>().item.get(), &hidden);
 }
 
 TEST(FindColour, FourFingersAtOnceEndTheTurnOnceAndTheRoomGivesSingleTouchBack) {

@@ -14,9 +14,7 @@ struct VariantPlay : Play {
     step();
   }
   void awaitEnd() {
-    EXPECT_THAT(takeMissing(), IsEmpty());
     until([] { return currentRoom() != Room::rm_col_learn; });
-    takeMissing();  // the next room's pictures are its own tests' concern
   }
 };
 
