@@ -81,6 +81,6 @@ Image PangoShaper::render(std::string_view text, const TextStyle& style, float d
 
 // Read by the leak checker of a sanitized build: the font and GL libraries keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\nleak:<unknown module>\n";
+  return "leak:libfontconfig\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\n";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -213,3 +213,8 @@ Device thisDevice(Vec2 display) {
 }
 
 }  // namespace brevik
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the GL driver is unloaded, whatever its own globals held looks like a leak. So it stays loaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
