@@ -45,6 +45,12 @@ void item_repeat1::pressed() {
   if (game->carWaits()) ShapesPiece::pressed();
 }
 
+void item_repeat1::released() {
+  // A press while the car drove in began no drag, but it did stop the hints.
+  if (!md && !busy && game->carWaits()) game->awaitMove();
+  ShapesPiece::released();
+}
+
 void item_repeat1::step() {
   ShapesPiece::step();
   scale = both(std::clamp(kShapeSize * distance(pos, kCarPlace) / 50, 0.65f, kShapeSize));

@@ -32,6 +32,7 @@ class item_repeat1 : public ShapesPiece {
 
  private:
   void pressed() override;
+  void released() override;
   void step() override;
   void dropped() override;
 

@@ -126,6 +126,19 @@ TEST(ShapesGames, AShapeInTheWrongPlaceGlidesHomeAndCountsNothing) {
   }
 }
 
+TEST(FillCar, HintsGoOnAfterAShapeWasHeldWhileTheCarDroveIn) {
+  Play play{{.run = 2}};
+  play.level(Course::Shapes, "repshapes1");
+  const auto& game = play.await<obj_control_shapes_repeat1>();
+  ASSERT_FALSE(game.carWaits());
+  play.down(0, first<item_repeat1>()->pos);
+  play.until([&] { return game.carWaits(); });
+  ASSERT_FALSE(game.hintTimer.running());
+  play.up(0);
+  play.step(2);
+  EXPECT_TRUE(game.hintTimer.running());
+}
+
 TEST(BoardGames, AWrongAnswerTurnsGreyAndEachRightOnePaintsAPart) {
   Play play{{.run = 2}};
   play.level(Course::Shapes, "repshapes2");
