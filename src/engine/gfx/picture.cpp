@@ -1,6 +1,7 @@
 #include "engine/gfx/picture.hpp"
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "engine/gfx/graphics.hpp"
@@ -15,6 +16,13 @@ struct Unpacked {
   std::vector<std::pair<std::string, Image>> pages;
 };
 
+std::optional<Image> unpackPage(const Files& disk, const std::string& path, bool wantPixels) {
+  const std::string bytes = disk.read(path).value_or("");
+  if (wantPixels) return decodePng(bytes);
+  const auto info = inspectPng(bytes);
+  return info ? std::optional(Image{*info}) : std::nullopt;
+}
+
 std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool wantPixels) {
   Unpacked result;
   std::vector<std::string> pages{path};
@@ -24,16 +32,15 @@ std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool 
     pages = result.skeleton->atlas;
     for (std::string& page : pages) page.insert(0, path.substr(0, path.rfind('/') + 1));
   }
+  std::vector<std::future<std::optional<Image>>> images;
   for (const std::string& page : pages) {
-    const std::string bytes = disk.read(page).value_or("");
-    std::optional<Image> image;
-    if (wantPixels) {
-      image = decodePng(bytes);
-    } else if (const auto info = inspectPng(bytes)) {
-      image = Image{*info};
-    }
+    const auto when = wantPixels && !images.empty() ? std::launch::async : std::launch::deferred;
+    images.push_back(std::async(when, unpackPage, std::cref(disk), page, wantPixels));
+  }
+  for (size_t i = 0; i < pages.size(); ++i) {
+    std::optional<Image> image = images[i].get();
     if (!image) return {};
-    result.pages.emplace_back(page, std::move(*image));
+    result.pages.emplace_back(pages[i], std::move(*image));
   }
   return result;
 }
