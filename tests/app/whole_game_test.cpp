@@ -45,8 +45,13 @@ void playRoom(Play& play) {
   }
 }
 
-TEST(WholeGame, OneChildPlaysAllFourCoursesByTouchAloneWithARestartBetween) {
-  Play play{{.allPacks = false}};
+class OneChild : public testing::TestWithParam<const char*> {};
+
+// Russian has to be downloaded, has longer lines, and asks for other colour words.
+INSTANTIATE_TEST_SUITE_P(WholeGame, OneChild, testing::Values("en", "ru"));
+
+TEST_P(OneChild, PlaysAllFourCoursesByTouchAloneWithARestartBetween) {
+  Play play{{.allPacks = false, .language = GetParam()}};
   std::set<Room> seen;
   const auto playUntil = [&](int levels) {
     for (int rooms = 0; !isLevelRoom(currentRoom()) || levelsDone() < levels; ++rooms) {
@@ -61,6 +66,7 @@ TEST(WholeGame, OneChildPlaysAllFourCoursesByTouchAloneWithARestartBetween) {
   play.until([] { return currentRoom() == Room::rm_menu_game; });
   EXPECT_EQ(levelsDone(), before);
   playUntil(levelsInAll());
+  EXPECT_EQ(shared().locale, GetParam());
 
   for (const Room room : {Room::rm_langsel, Room::rm_menu_map, Room::rm_trans, Room::rm_gymnastic, Room::rm_col_outro,
                           Room::rm_shapes_outro, Room::rm_emotions_outro, Room::rm_numbers_outro}) {
