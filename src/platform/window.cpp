@@ -2,12 +2,30 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
+#include <sys/mman.h>
 
 #include <chrono>
 #include <stdexcept>
 
 namespace brevik {
 namespace {
+
+/// Faulting fresh memory in, 4 KiB at a time, takes longer than unpacking the pictures that fill it. So pictures and
+/// the driver's textures all come from one heap of huge pages, and a room reuses what the last one freed.
+void prepareHeap() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+  constexpr size_t kHugePage = 2 << 20;
+  constexpr size_t kHeap = 160 * kHugePage;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, 2 * kHeap);
+  const std::unique_ptr<char[]> untouched(new char[kHeap]);
+  void* first = untouched.get();
+  if (size_t rest = kHeap; std::align(kHugePage, kHugePage, first, rest))
+    madvise(first, kHeap - kHugePage, MADV_HUGEPAGE);
+#endif
+}
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -30,6 +48,7 @@ struct Video {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    prepareHeap();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
   }
   Video(const Video&) = delete;

@@ -31,8 +31,10 @@ std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrame
   std::optional<Session> session;
   const double firstFrame = millisecondsOf([&] { session.emplace(variant).step(); });
   // As in play: the whole-run skeletons are loaded, and the shaders compiled, before a room is entered.
-  if (variant.render && scenario.level >= 0) session->room(Room::rm_for_tests);
-  session->step(scenario.level >= 0 ? 12 : 0);
+  // Only the menus are reached straight from the launch.
+  const bool followsMenu = !scenario.name.starts_with("menu-");
+  if (variant.render && followsMenu) session->room(Room::rm_for_tests);
+  session->step(followsMenu ? 12 : 0);
   const double load = millisecondsOf([&] {
     enter(scenario, *session);
     session->step();

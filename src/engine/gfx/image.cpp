@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 #include <png.h>
-#include <sys/mman.h>
 #include <zlib.h>
 
 #include <cstring>
-#include <memory>
 #include <sstream>
 
 namespace brevik {
@@ -38,19 +36,6 @@ bool readLayout(std::string_view text, ImageInfo& info) {
   std::istringstream in{std::string(text)};
   in >> info.density >> info.frames >> info.size.x >> info.size.y >> info.trim.x >> info.trim.y >> info.opaque;
   return in && info.density > 0 && info.frames > 0;
-}
-
-/// Asks for huge pages: faulting a large picture in, 4 KiB at a time, takes longer than unpacking it.
-std::vector<uint8_t> blankPixels(size_t bytes) {
-  constexpr size_t kHugePage = 2 << 20;
-  std::vector<uint8_t> pixels;
-  pixels.reserve(bytes);
-  void* first = pixels.data();
-  if (size_t rest = bytes; std::align(kHugePage, kHugePage, first, rest)) {
-    madvise(first, rest / kHugePage * kHugePage, MADV_HUGEPAGE);
-  }
-  pixels.resize(bytes);
-  return pixels;
 }
 
 /// Rows with straight alpha, each as its difference from the row above, which flat art packs well in.
@@ -106,7 +91,7 @@ std::optional<Image> decodePng(std::string_view bytes) {
   if (!info || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
   const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
   png.format = PNG_FORMAT_RGBA;
-  Image image{*info, blankPixels(PNG_IMAGE_SIZE(png))};
+  Image image{*info, std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
   if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return {};
   if (int(png.width) != image.width || int(png.height) != image.height) return {};
   if (!hasAlpha) return image;
