@@ -14,6 +14,7 @@ namespace brevik {
 namespace {
 
 constexpr float kRiverDepth = 4;
+constexpr float kGrassDepth = 1.5f;  ///< just behind the trees, or flowers would grow on them
 constexpr float kHighestTop = 96;
 constexpr Vec2 kRoadBelowButton{0, 48};
 
@@ -102,7 +103,7 @@ void colMapGenerate(obj_menu_map_control& map) {
   if (course == Course::Numbers) spawn<obj_sand_intro>({-10, -155});
   spawn<obj_menu_map_static>({style.width + 76, 256}, "spr_mc_border", 17, style.ground);
   scatter({"spr_mc_stone_small_", 4, 180, 8, 80, 138, 14, 7}, style.width);
-  scatter({"spr_mc_grass_", 6, 70, 9, 70, 173, 34, 1}, style.width);
+  scatter({"spr_mc_grass_", 6, 70, 9, 70, 173, 34, kGrassDepth}, style.width);
   for (auto& thing : all<obj_menu_map_static>()) {
     if (river && thing.cdel && thing.overlaps(*river)) thing.depth = kRiverDepth + 1;
   }
