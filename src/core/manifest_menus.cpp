@@ -35,10 +35,8 @@ Manifest progressBar() {
           {"spr_lang_pb_bar", "lang/big_spr_progress_bar_1.png"}};
 }
 
-Manifest noInternetDialog() {
-  Manifest entries{{"spr_internet_fail_bg", "menu/spr_frame_0.png"},
-                   {"spr_internet_fail_logo", "lang/spr_internet-fail.png"},
-                   {"spr_internet_fail_close_btn", "menu/spr_btn_close.png"}};
+Manifest noInternetTexts() {
+  Manifest entries;
   for (const char* code : {"en", "in", "ar", "pt", "tr", "de", "ru", "zh", "fr", "es"}) {
     entries.push_back(
         {fmt::format("spr_internet_fail_text_{}", code), fmt::format("lang/spr_internet-failtext_{}.png", code)});
@@ -56,11 +54,12 @@ Manifest addLangRes() {
     buttons.push_back({fmt::format("spr_btn_lang_{}", code), fmt::format("spr_lang_{}.png", slot)});
     buttons.push_back({fmt::format("spr_btn_langp_{}", code), fmt::format("spr_lang_{}_tap.png", slot++)});
   }
-  return from(seasonal("lang/"), buttons) + progressBar() +
-         from("lang/", {{"spr_lang_dl", "spr_dl_0.png"},
-                        {"spr_no_wifi", "spr_no_wifi.png"},
-                        {"spr_btn_lang_outline", "big_spr_btn-selection.png"}}) +
-         noInternetDialog();
+  return from(seasonal("lang/"), buttons) + Manifest{{"spr_lang_dl", "lang/spr_dl_0.png"}} + progressBar() +
+         from("lang/", {{"spr_no_wifi", "spr_no_wifi.png"}, {"spr_btn_lang_outline", "big_spr_btn-selection.png"}}) +
+         Manifest{{"spr_internet_fail_bg", "menu/spr_frame_0.png"},
+                  {"spr_internet_fail_close_btn", "menu/spr_btn_close.png"},
+                  {"spr_internet_fail_logo", "lang/spr_internet-fail.png"}} +
+         noInternetTexts();
 }
 
 Manifest courseClouds() {
@@ -89,13 +88,14 @@ Manifest addPCRes() {
                             {"spr_pc_long_btn0", "big_btn_long_0.png"},
                             {"spr_pc_long_btn1", "big_btn_long_1.png"}}) +
          avatars() +
-         from("profile/", {{"spr_logo", shared().locale == "ru" ? "spr_name_logo.png" : "spr_name_logo_eng.png"},
-                           {"spr_textfield", "spr_white_frame.png"}}) +
+         Manifest{
+             {"spr_logo", shared().locale == "ru" ? "profile/spr_name_logo.png" : "profile/spr_name_logo_eng.png"}} +
          from("parental/", {{"spr_music_on", "big_btn_sound.png"},
                             {"spr_music_off", "big_btn_sound_off.png"},
                             {"spr_sound_on", "btn_music.png"},
-                            {"spr_sound_off", "btn_music_off.png"},
-                            {"spr_head", "spr_head.png"},
+                            {"spr_sound_off", "btn_music_off.png"}}) +
+         Manifest{{"spr_textfield", "profile/spr_white_frame.png"}} +
+         from("parental/", {{"spr_head", "spr_head.png"},
                             {"spr_rainbow", "spr_rainbow_0.png"},
                             {"spr_btn_auto_0", "spr_auto_0.png"},
                             {"spr_btn_auto_1", "spr_auto_1.png"},
@@ -110,7 +110,11 @@ Manifest addPCRes() {
 
 Manifest gameMenu() {
   const Manifest landscape{{"spr_menu_game_bg", shared().Change_Season == 0 ? "bg.png" : "map.png"}};
-  return progressBar() + noInternetDialog() +
+  return progressBar() +
+         Manifest{{"spr_internet_fail_bg", "menu/spr_frame_0.png"},
+                  {"spr_internet_fail_logo", "lang/spr_internet-fail.png"},
+                  {"spr_internet_fail_close_btn", "menu/spr_btn_close.png"}} +
+         noInternetTexts() +
          persistent(avatars() +
                     from(seasonal("menu_game/"), landscape + numbered("spr_menu_btn{}", "icon_{}.json", 1, 4)));
 }
@@ -143,34 +147,31 @@ Manifest levelButtons(Course course) {
                                    Manifest{{"spr_mc_emotions1", "intro.png"}, {"spr_mc_emotions2", "outro.png"}});
 }
 
+/// The map's grass, stones and water; the numbers course lies by the sea.
 Manifest scenery(bool atSea) {
-  struct Row {
-    const char* name;
-    const char* land;
-    const char* sea = land;
+  const std::string own = atSea ? "map_numbers/" : "map_colors/";
+  const auto chosen = [&](std::string_view land, std::string_view sea) {
+    return atSea ? fmt::format("map_numbers/{}.png", sea) : fmt::format("map_colors/{}.png", land);
   };
-  constexpr Row kRows[] = {{"grass_1", "spr_grass-1"},
-                           {"grass_2", "spr_grass-2"},
-                           {"grass_3", "spr_grass-3", "big_spr_whale"},
-                           {"grass_4", "spr_big-grass_1"},
-                           {"grass_5", "spr_big-grass-2"},
-                           {"grass_6", "spr_big-grass-3", "big_spr_stone"},
-                           {"shrub_1", "spr_shrub-1"},
-                           {"shrub_2", "spr_shrub-2", "big_spr_bird"},
-                           {"shrub_3", "spr_shrub-3", "spr_shrub-2"},
-                           {"shrub_4", "spr_shrub-4", "big_spr_stone"},
-                           {"ground_1", "big_spr_ground_1"},
-                           {"ground_2", "big_spr_ground_2"},
-                           {"ground_3", "big_spr_ground_3", "spr_shrub-3"}};
-  Manifest own = numbered("spr_mc_stone_small_{}", "spr_stone-small-{}.png", 1, 4);
-  for (const Row& row : kRows)
-    own.push_back({fmt::format("spr_mc_{}", row.name), fmt::format("{}.png", atSea ? row.sea : row.land)});
-  if (atSea) own.push_back({"spr_mc_light", "big_spr_lighthouse.png"});
-  return from(atSea ? "map_numbers/" : "map_colors/", own) +
-         from("map_colors/", numbered("spr_mc_hill_{}", "spr_hill-{}.png", 1, 2) +
-                                 Manifest{{"spr_mc_river", "spr_river-1.png"}} +
-                                 numbered("spr_mc_sea_{}", "spr_sea-{}.png", 1, 2) +
-                                 numbered("spr_mc_spot_{}", "spr_spot-{}.png", 1, 5));
+  Manifest entries{{"spr_mc_grass_1", own + "spr_grass-1.png"},
+                   {"spr_mc_grass_2", own + "spr_grass-2.png"},
+                   {"spr_mc_grass_3", chosen("spr_grass-3", "big_spr_whale")},
+                   {"spr_mc_grass_4", own + "spr_big-grass_1.png"},
+                   {"spr_mc_grass_5", own + "spr_big-grass-2.png"},
+                   {"spr_mc_grass_6", chosen("spr_big-grass-3", "big_spr_stone")}};
+  if (atSea) entries.push_back({"spr_mc_light", "map_numbers/big_spr_lighthouse.png"});
+  return entries + from("map_colors/", numbered("spr_mc_hill_{}", "spr_hill-{}.png", 1, 2)) +
+         Manifest{{"spr_mc_river", "map_colors/spr_river-1.png"},
+                  {"spr_mc_shrub_1", own + "spr_shrub-1.png"},
+                  {"spr_mc_shrub_2", chosen("spr_shrub-2", "big_spr_bird")},
+                  {"spr_mc_shrub_3", chosen("spr_shrub-3", "spr_shrub-2")},
+                  {"spr_mc_shrub_4", chosen("spr_shrub-4", "big_spr_stone")},
+                  {"spr_mc_ground_1", own + "big_spr_ground_1.png"},
+                  {"spr_mc_ground_2", own + "big_spr_ground_2.png"},
+                  {"spr_mc_ground_3", chosen("big_spr_ground_3", "spr_shrub-3")}} +
+         from("map_colors/",
+              numbered("spr_mc_sea_{}", "spr_sea-{}.png", 1, 2) + numbered("spr_mc_spot_{}", "spr_spot-{}.png", 1, 5)) +
+         from(own, numbered("spr_mc_stone_small_{}", "spr_stone-small-{}.png", 1, 4));
 }
 
 }  // namespace
@@ -182,19 +183,20 @@ std::string seasonal(std::string_view folder) {
 Manifest add_mapColorsRes() {
   const bool atSea = shared().cur_learn == Course::Numbers;
   if (atSea) dlog("other");
-  return persistent(
-             from("map_colors/", numbered("spr_mc_way{}", "spr_way{}.png", 1, 3) +
-                                     Manifest{{"spr_mc_wayshapes2", "spr_way3.png"}} +
-                                     numbered("spr_mc_rep{}", "spr_rep{}.png", 1, 9) +
-                                     numbered("spr_mc_grass_{}", "spr_grass-{}.png", 1, 3) +
-                                     Manifest{{"spr_mc_road", "road.png"}, {"spr_mc_bridge", "spr_bridge-1.png"}})) +
+  return persistent(from("map_colors/", numbered("spr_mc_way{}", "spr_way{}.png", 1, 3) +
+                                            Manifest{{"spr_mc_wayshapes2", "spr_way3.png"}} +
+                                            numbered("spr_mc_rep{}", "spr_rep{}.png", 1, 9) +
+                                            Manifest{{"spr_mc_road", "road.png"}} +
+                                            numbered("spr_mc_grass_{}", "spr_grass-{}.png", 1, 3) +
+                                            Manifest{{"spr_mc_bridge", "spr_bridge-1.png"}})) +
          Manifest{{"spr_pc_trees_crown", atSea ? "map_numbers/liana.png" : "parental/bg_trees_crown.png"}} +
          persistent(courseClouds() + levelButtons(shared().cur_learn) +
                     Manifest{{"spr_boat_fox", "map_numbers/ship_1.json"}}) +
-         scenery(atSea) + avatars() +
-         persistent(Manifest{{"spr_mc_wheel", "map_colors/spr_wheel.png"},
-                             {.name = "spr_mc_border", .file = "map_colors/spr_curve_map_bg.png", .xo = 259},
-                             {"spr_ms_intro", "map_shapes/spr_sh23.png"},
+         scenery(atSea) +
+         persistent({{"spr_mc_wheel", "map_colors/spr_wheel.png"},
+                     {.name = "spr_mc_border", .file = "map_colors/spr_curve_map_bg.png", .xo = 259}}) +
+         avatars() +
+         persistent(Manifest{{"spr_ms_intro", "map_shapes/spr_sh23.png"},
                              {"spr_ms_shapes_soon", "map_colors/spr_coming_soon_shapes.png"}} +
                     numbered("spr_ms_tree{}", "map_shapes/spr_tree_{}.png", 1, 4));
 }

@@ -33,6 +33,7 @@ const char* presentingFox(int n) {
 Manifest learnPictures(const std::string& text) {
   int n = 0;
   std::from_chars(text.data(), text.data() + text.size(), n);
+  const std::string number = std::to_string(n);  // files are named by the number itself
   Manifest entries = from("fox_number/", {{"fox_numbers", presentingFox(n)}, {"fox_numbers_stage2", "fox_stul.json"}});
   entries += {{"spr_number", "numbers_chistka.json"},
               {"spr_bg2", "chistka.json"},
@@ -42,14 +43,15 @@ Manifest learnPictures(const std::string& text) {
               {"spr_polotense", "polotense.png"},
               {"spr_intro_stage0_1", "stage0/splash_screen_fox.json"},
               {"spr_intro_stage0", "stage0/ship_deck.json"}};
-  const std::string scene = n >= 11 ? "scenes/number_" + text + "/" : "";
-  if (n >= 12) entries.push_back({"spr_bgp_stage1", scene + "bg" + text + ".png"});
-  entries += from(scene, {{"spr_bg_stage1", "scene" + text + ".json"}, {"spr_num_stage1", "num_" + text + ".json"}});
-  if (isOneOf(n, 3, 6, 7, 8, 9)) entries.push_back({"spr_bg2_stage1", "scene" + text + "_2.json"});
+  const std::string scene = n >= 11 ? "scenes/number_" + number + "/" : "";
+  if (n >= 12) entries.push_back({"spr_bgp_stage1", scene + "bg" + number + ".png"});
+  entries +=
+      from(scene, {{"spr_bg_stage1", "scene" + number + ".json"}, {"spr_num_stage1", "num_" + number + ".json"}});
+  if (isOneOf(n, 3, 6, 7, 8, 9)) entries.push_back({"spr_bg2_stage1", "scene" + number + "_2.json"});
   entries += {{"spr_stage3_bg1", "bereg_fon1.json"},
               {"spr_stage3_bg2", "bereg_fon2.json"},
               {"spr_num_boat", n >= 11 ? "pogruzka11_20/ship_zagruzka.json" : "ship_zagruzka.json"},
-              {"spr_animal", "zweri" + text + ".json"}};
+              {"spr_animal", "zweri" + number + ".json"}};
   entries += series("spr_num_{}", "num/stage3_number_{}.png", 0, 20);
   entries.push_back({"spr_num_fox", "num/stage3_number_fox.png"});
   return entries;

@@ -93,18 +93,36 @@ TEST(WholeGame, ASecondRoundOfEveryLevelHoldsNoMoreThanTheFirst) {
 }
 
 TEST(WholeGame, EveryFileOfEveryManifestIsThere) {
+  constexpr const char* kShapes[] = {"circle", "square", "triangle", "rectangle", "rhombus", "oval", "comb"};
   for (const Build kind : {Build::Phone, Build::Hd, Build::Ios, Build::Desktop}) {
     Play play{{.run = 2, .build = kind}};
-    play.level(Course::Shapes, 1);  // some lists name the current shape
     std::set<std::string> listed;
+    const auto list = [&] {
+      for (int room = 0; room < kRoomCount; ++room) {
+        for (const auto& entry : room_manifest(Room(room))) listed.insert("sd/" + entry.file);
+      }
+    };
+    Shared& state = shared();
+    state.current_shapes = kShapes[0];
+    // The menus and the maps change with the course, the season and the language.
     for (const Course course : kCourses) {
-      shared().cur_learn = course;
-      for (int variant = 0; variant < 6; ++variant) {
-        shared().Change_Season = variant % 2;
-        shared().Change_col_learn = variant / 2;
-        for (int room = 0; room < kRoomCount; ++room) {
-          for (const auto& entry : room_manifest(Room(room))) listed.insert("sd/" + entry.file);
+      state.cur_learn = course;
+      for (const int season : {0, 1}) {
+        state.Change_Season = season;
+        for (const char* language : {"en", "ru"}) {
+          state.locale = language;
+          list();
         }
+      }
+    }
+    // The levels, with the colour, the learn level's way, the shape and the number.
+    for (int variant = 0; variant < 3; ++variant) {
+      state.Change_col_learn = variant;
+      for (int level = 0; level <= 20; ++level) {
+        state.current_color = level % 11;
+        state.current_shapes = kShapes[level % 7];
+        state.cur_num = std::to_string(level);
+        list();
       }
     }
     std::erase_if(listed, [](const std::string& file) { return files().exists(file); });
