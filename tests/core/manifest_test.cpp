@@ -6,6 +6,7 @@
 
 #include "core/manifest.hpp"
 #include "core/shared.hpp"
+#include "course/levels.hpp"
 #include "support/stage.hpp"
 
 namespace brevik {
@@ -196,6 +197,20 @@ TEST(Manifests, TheMapKeepsItsButtonsAndCloudsButReadsItsSceneryAndAvatarsAgain)
   }
   EXPECT_EQ(named(manifestIn(Room::rm_menu_map, {.course = Course::Numbers}), "spr_mc_grass_3")->file,
             "map_numbers/big_spr_whale.png");
+}
+
+TEST(Manifests, TheMapHasAButtonForEveryLevelOfItsCourse) {
+  for (const Build kind : {Build::Phone, Build::Desktop}) {
+    Stage stage{{.run = 2, .build = kind}};
+    for (const Course course : kCourses) {
+      const Manifest map = manifestIn(Room::rm_menu_map, {.course = course});
+      for (const std::string& level : levelList(course)) {
+        const ManifestEntry* button = named(map, "spr_mc_" + level);
+        ASSERT_TRUE(button) << level;
+        EXPECT_TRUE(button->p) << level;
+      }
+    }
+  }
 }
 
 TEST(Manifests, TheLanguageChangesOnlyTheLogoAndSummerOnlyTheFolders) {
