@@ -22,7 +22,9 @@ void tellOfEveryFinger(mtObj& target) {
 void followHeldFinger(mtObj& target, int finger) {
   target.mt_mouse = input().position(finger);
   target.mt_over = target.isUnder(target.mt_mouse);
-  if (!input().released(finger)) return;
+  // A finger that lifted while its holder was switched off (a push button held by another finger switches
+  // everything off) is released as soon as the holder listens again, or the dragged thing would hang there.
+  if (!input().released(finger) && input().held(finger)) return;
   if (target.mt_over) target.releasedOver();
   if (target.exists()) target.released();
   target.mt_over = false;

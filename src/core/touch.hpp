@@ -23,7 +23,7 @@ class mtObj : public Object {
 
   std::optional<int> mt_devId_p;  ///< the finger held
   Vec2 mt_mouse;                  ///< where that finger is, in the room
-  bool mt_enable = true;          ///< off: it hears nothing, not even the release of a finger that it holds
+  bool mt_enable = true;          ///< off: it hears nothing; a finger it holds that lifts meanwhile is released when on
   bool mt_over = false;           ///< the held finger is over it
   bool mt_global = false;         ///< it also hears every press and release (single mode only)
   bool mt_prec = false;           ///< a finger must be on its `mask`, not only in its box

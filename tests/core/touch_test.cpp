@@ -87,6 +87,30 @@ TEST(PushButton, ActsInItsEighthFrameAndKeepsOthersDeafWhileHeld) {
   EXPECT_EQ(other.heard, "POR") << "even when the button missed its release";
 }
 
+TEST(PushButton, AThingLetGoWhileAnotherFingerHoldsTheButtonIsReleasedWhenTheButtonIs) {
+  Stage stage;
+  int acted = 0;
+  auto& home = countingButton(acted);
+  home.timeout = 60;
+  auto& dragged = spawn<Pad>({100, 100});
+  stage.down(0, dragged.pos);
+  stage.step();
+  stage.down(1, home.pos);
+  stage.step();
+  stage.move(0, {200, 100});
+  stage.up(0);
+  stage.step(3);
+  EXPECT_EQ(dragged.heard, "P") << "switched off while the button is held";
+  stage.up(1);
+  stage.step(2);
+  EXPECT_EQ(dragged.heard, "PR");
+  EXPECT_FALSE(dragged.mt_devId_p);
+  EXPECT_EQ(acted, 0);
+
+  stage.tap(dragged.pos);
+  EXPECT_EQ(dragged.heard, "PRPOR") << "the next tap is a tap of its own";
+}
+
 TEST(PushButton, InHoldModeActsOnlyAfterTheWholeHold) {
   Stage stage;
   int acted = 0;

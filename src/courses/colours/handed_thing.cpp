@@ -15,8 +15,6 @@ void HandedThing::released() {
 
 void HandedThing::step() {
   obj_drag::step();
-  // A finger that lifts while another holds a push button goes unheard.
-  if (md && !any<obj_col_rpt4_hand>() && !(mt_devId_p && input().held(*mt_devId_p))) released();
   if (!hide) return;
   if (fadeOut(*this, 0.2f)) return destroy();
   scale = both(mix(0.4f, 1.f, alpha));

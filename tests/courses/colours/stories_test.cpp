@@ -76,6 +76,28 @@ TEST(Backpack, AThingDroppedOutOfReachFliesHomeAndBlocksTheOthersMeanwhile) {
   EXPECT_THAT(play.analytics("clrs+backpack", "take_item"), IsEmpty());
 }
 
+TEST(Stories, AThingLetGoWhileTheOtherHandHoldsHomeFliesHomeWhenHomeIsLetGo) {
+  for (const auto& [level, room] : {std::pair{"way2", Room::rm_way2}, {"way3", Room::rm_way3}}) {
+    SCOPED_TRACE(level);
+    Play play{{.run = 1, .remote = Record().set("HomeBtnTiming", 1)}};
+    play.level(Course::Colours, level);
+    play.awaitSilence();
+    auto& thing = *first<HandedThing>([](const HandedThing& it) { return it.mt_enable; });
+    const Vec2 home = thing.pos;
+    play.down(0, home);
+    play.step(2);
+    play.move(0, home + Vec2{0, -80});
+    play.down(1, first<obj_btnHome>()->pos);
+    play.step(2);
+    play.up(0);
+    play.step(10);
+    play.up(1);
+    play.until([&] { return !thing.md && !thing.moving(); }, seconds(3));
+    EXPECT_EQ(thing.pos, home);
+    EXPECT_EQ(currentRoom(), room) << "home was not held long enough";
+  }
+}
+
 TEST(Stories, OnlyTheFirstHandOfAVisitMakesTheMoveEvenOnTheFirstRun) {
   for (const auto& [level, event, key] :
        {std::tuple{"way2", "clrs+backpack", "take_item"}, {"way3", "clrs+meal", "eat_item"}}) {
