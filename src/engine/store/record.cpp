@@ -83,14 +83,19 @@ std::optional<Record> Record::fromJson(std::string_view json) {
   return record;
 }
 
+std::optional<Record> Record::fromSaved(std::string_view bytes) {
+  auto record = fromJson(bytes);
+  if (!record) return {};
+  const double stored = record->number(kChecksumKey, -1);
+  record->erase(kChecksumKey);
+  if (stored != checksum(*record)) return {};
+  return record;
+}
+
 std::optional<Record> Record::load(std::string_view file) {
   const auto bytes = files().read(file);
   if (!bytes) return {};
-  if (auto record = fromJson(*bytes)) {
-    const double stored = record->number(kChecksumKey, -1);
-    record->erase(kChecksumKey);
-    if (stored == checksum(*record)) return record;
-  }
+  if (auto record = fromSaved(*bytes)) return record;
   files().setAside(file);
   return {};
 }
