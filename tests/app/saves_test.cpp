@@ -219,5 +219,76 @@ TEST(Saves, TheRealGameKilled200TimesWhileItSavesLeavesEachFileOldOrNew) {
   EXPECT_EQ(profile().text("guid"), lanes[0].child);
 }
 
+/// A file system of its own, small enough to fill. Mounting one needs the right to, which a build box may lack.
+class Disk {
+ public:
+  Disk() : mounted(::mount("brevik", folder.path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k") == 0) {}
+  Disk(const Disk&) = delete;
+  ~Disk() {
+    if (mounted) ::umount2(folder.path.c_str(), MNT_DETACH);
+  }
+
+  enum class Trouble { Full, ReadOnly };
+  void give(Trouble trouble) {
+    if (trouble == Trouble::ReadOnly) {
+      ASSERT_EQ(::mount(nullptr, folder.path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+      return;
+    }
+    std::ofstream filler(folder.path + "/" + kFiller, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  /// What the game has saved there.
+  Saved saved() const {
+    Saved found = savedIn(folder.path);
+    found.erase(kFiller);
+    return found;
+  }
+
+  TemporaryFolder folder;
+  const bool mounted;
+
+ private:
+  static constexpr const char* kFiller = "filler";
+};
+
+class TroubledDisk : public testing::TestWithParam<Disk::Trouble> {};
+
+INSTANTIATE_TEST_SUITE_P(Saves, TroubledDisk, testing::Values(Disk::Trouble::Full, Disk::Trouble::ReadOnly),
+                         [](const auto& trouble) {
+                           return trouble.param == Disk::Trouble::Full ? "Full" : "ReadOnly";
+                         });
+
+TEST_P(TroubledDisk, TheGameReachesItsMenuAndEveryFileStaysAsItWas) {
+  Disk disk;
+  if (!disk.mounted) GTEST_SKIP() << "no file system can be mounted here";
+  Play play{savingIn(disk.folder.path, 2)};
+  play.level(Course::Colours, 5);
+  Record sister = createPlayer("Ada", 4.0, 1);
+  saveProfile(sister.set("shapes_p", 9));
+  play.quit();
+  const Saved before = disk.saved();
+  disk.give(GetParam());
+
+  play.launch();
+  play.playUntil([] { return currentRoom() == Room::rm_menu_game; });
+  EXPECT_EQ(profile().integer("colors_p"), 5);
+  play.level(Course::Colours, 6);
+  play.playUntil([level = currentRoom()] { return currentRoom() != level; });
+  EXPECT_THAT(play.names(Event::Kind::Log), Contains(testing::StartsWith("Cannot save profiles/")));
+  play.quit();
+  EXPECT_EQ(disk.saved(), before);
+}
+
+TEST_P(TroubledDisk, AFirstRunStillReachesTheMenu) {
+  Disk disk;
+  if (!disk.mounted) GTEST_SKIP() << "no file system can be mounted here";
+  disk.give(GetParam());
+  Play play{savingIn(disk.folder.path)};
+  play.playUntil([] { return currentRoom() == Room::rm_menu_game; });
+  EXPECT_EQ(profile().text("name"), "Quillo");
+  EXPECT_THAT(disk.saved(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace brevik

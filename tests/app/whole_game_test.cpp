@@ -135,6 +135,18 @@ std::string bytesOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// The same keys with values of the other kind, and whole: numbers as words, words as numbers.
+std::string wronglyTyped(const std::string& whole) {
+  if (const auto record = Record::fromSaved(whole)) {
+    Record wrong;
+    for (const auto& [key, value] : record->entries()) {
+      std::holds_alternative<double>(value) ? wrong.set(key, "many") : wrong.set(key, 7);
+    }
+    return wrong.toSaved();
+  }
+  return "[main]\nlang=../../..\nmusic=yes\nsound=\n[rate]\nrunCnt=lots\n";
+}
+
 TEST(WholeGame, WhicheverSavedFileIsDamagedItStartsAndOtherChildrenKeepTheirProgress) {
   Play play{{.run = 2}};
   play.level(Course::Colours, 5);
@@ -152,7 +164,8 @@ TEST(WholeGame, WhicheverSavedFileIsDamagedItStartsAndOtherChildrenKeepTheirProg
   for (const auto& [victim, whole] : saved) {
     std::string noise = whole;
     for (char& byte : noise) byte = char(byte * 37 + 11);
-    for (const std::string& damage : {std::string(), whole.substr(0, whole.size() / 2), noise, std::string("[1,{}]")}) {
+    for (const std::string& damage :
+         {std::string(), whole.substr(0, whole.size() / 2), noise, std::string("[1,{}]"), wronglyTyped(whole)}) {
       SCOPED_TRACE(victim.filename().string());
       fs::remove_all(play.saveFolder());
       for (const auto& [file, bytes] : saved) {
@@ -161,10 +174,11 @@ TEST(WholeGame, WhicheverSavedFileIsDamagedItStartsAndOtherChildrenKeepTheirProg
       }
       play.launch();
       play.playUntil([] { return currentRoom() == Room::rm_menu_game; });
-      if (victim.string().find(guid) == std::string::npos) {
-        EXPECT_EQ(loadProfile(guid).value_or(Record()).integer("shapes_p"), 9);
-      }
       play.quit();
+      const fs::path sisters = play.saveFolder() + "/profiles/" + guid;
+      if (victim != sisters) {
+        EXPECT_EQ(bytesOf(sisters), saved.at(sisters)) << damage;
+      }
     }
   }
 }

@@ -100,9 +100,9 @@ std::optional<Record> Record::load(std::string_view file) {
   return {};
 }
 
-bool Record::save(std::string_view file) const {
-  return files().write(file, Record(*this).set(kChecksumKey, checksum(*this)).toJson());
-}
+std::string Record::toSaved() const { return Record(*this).set(kChecksumKey, checksum(*this)).toJson(); }
+
+bool Record::save(std::string_view file) const { return files().write(file, toSaved()); }
 
 IniFile::IniFile(std::string_view file) : name(file) {
   std::istringstream in(files().read(file).value_or(""));

@@ -31,6 +31,8 @@ class Record {
   /// The numbers, texts and flags (as 0 or 1) of a JSON object; other members are passed over.
   static std::optional<Record> fromJson(std::string_view json);
 
+  /// The bytes of a checksummed map file.
+  std::string toSaved() const;
   /// The record that a checksummed map file holds; none when its bytes fail the check.
   static std::optional<Record> fromSaved(std::string_view bytes);
   /// Reads a checksummed map file. One that fails its check is set aside, and counts as missing.
