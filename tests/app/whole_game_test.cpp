@@ -1,8 +1,12 @@
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,6 +18,7 @@
 #include "course/profiles.hpp"
 #include "course/progress.hpp"
 #include "drive/scenario.hpp"
+#include "engine/audio/mixer.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "support/play.hpp"
 #include "support/served.hpp"
@@ -75,21 +80,47 @@ TEST_P(OneChild, PlaysAllFourCoursesByTouchAloneWithARestartBetween) {
   play.until([&] { return play.back(), play.step(20), any<obj_fox_bye>(); }, 20_frames);
 }
 
+/// Bytes that the program has asked for and not given back.
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const auto heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+/// What a run holds between two rounds of play.
+struct Held {
+  Graphics::Usage pictures;  ///< surfaces too
+  int objects = 0;
+  size_t streams = 0;  ///< sounds still open in the mixer
+  size_t heap = 0;
+};
+
 TEST(WholeGame, ASecondRoundOfEveryLevelHoldsNoMoreThanTheFirst) {
   Play play{{.run = 2}};
   const auto round = [&] {
     for (const Course course : kCourses) {
       for (int index = 0; index < getLevelCount(course); ++index) {
         play.level(course, index);
-        Player{play}.play(seconds(8));
+        EXPECT_TRUE(Player{play}.play(kLongestLevel)) << "stuck in " << roomName(currentRoom());
       }
     }
     play.room(Room::rm_for_tests);
     play.step(seconds(10));
-    return std::pair{graphics().usage().bytes, count<Object>()};
+    play.events = {};
+    return Held{graphics().usage(), count<Object>(), mixer().playing(), heapInUse()};
   };
-  const auto once = round();
-  EXPECT_EQ(round(), once);
+  const Held once = round();
+  const Held twice = round();
+  RecordProperty("heap_after_one_round", std::to_string(once.heap));
+  RecordProperty("heap_after_two_rounds", std::to_string(twice.heap));
+  EXPECT_EQ(twice.pictures, once.pictures);
+  EXPECT_EQ(twice.objects, once.objects);
+  EXPECT_EQ(twice.streams, once.streams);
+  // A text that the first round never met may still be laid out and kept; a sound or a picture is far larger.
+  EXPECT_LT(twice.heap, once.heap + 128'000) << "the first round left " << once.heap;
 }
 
 TEST(WholeGame, EveryFileOfEveryManifestIsThere) {
