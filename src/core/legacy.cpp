@@ -49,11 +49,19 @@ Manifest addRpt8Items_dep(int colour) {
   // clang-format on
   if (colour < 0 || colour >= std::ssize(kScenes)) return {};
   const auto& [scene, things] = kScenes[colour];
-  Manifest entries{{"spr_col_rpt8_back", fmt::format("bg_repeat_8_{}.png", scene)}};
+  // The animals have since become the skeletons of the "which colour" games.
+  constexpr std::pair<std::string_view, std::string_view> kAnimals[] = {
+      {"bear", "bear"},       {"chicken", "chicken"}, {"crow", "crow"},       {"frog", "frog"},
+      {"giraffe", "giraffe"}, {"hare", "rabbit"},     {"ladybug", "ladybug"}, {"mouse", "mouse"},
+      {"octopus", "octopus"}, {"pig", "pig"},         {"whale", "whale"}};
+  Manifest entries{{"spr_col_rpt8_back", fmt::format("col_rpt8/bg_repeat_8_{}.png", scene)}};
   for (const std::string& thing : str_split(things, ' ')) {
-    entries.push_back({"spr_col_rpt8_" + thing, fmt::format("spr_{}.png", thing)});
+    const auto animal = std::ranges::find(kAnimals, thing, &std::pair<std::string_view, std::string_view>::first);
+    entries.push_back({"spr_col_rpt8_" + thing, animal == std::end(kAnimals)
+                                                    ? fmt::format("col_rpt8/spr_{}.png", thing)
+                                                    : fmt::format("col_cons1/{}.json", animal->second)});
   }
-  return from("col_rpt8/", entries);
+  return entries;
 }
 
 void obj_rulers::draw(Canvas& canvas) {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <set>
 
+#include "core/colours.hpp"
+#include "core/legacy.hpp"
 #include "core/manifest.hpp"
 #include "core/sprites.hpp"
 #include "course/greeting.hpp"
@@ -123,15 +125,16 @@ TEST(WholeGame, ASecondRoundOfEveryLevelHoldsNoMoreThanTheFirst) {
   EXPECT_LT(twice.heap, once.heap + 128'000) << "the first round left " << once.heap;
 }
 
-TEST(WholeGame, EveryFileOfEveryManifestIsThere) {
+TEST(WholeGame, EveryFileOfEveryManifestIsThereAndLoads) {
   constexpr const char* kShapes[] = {"circle", "square", "triangle", "rectangle", "rhombus", "oval", "comb"};
+  std::set<std::pair<std::string, int>> listed;  ///< each file, with the frames that its entry cuts it into
   for (const Build kind : {Build::Phone, Build::Hd, Build::Ios, Build::Desktop}) {
     Play play{{.run = 2, .build = kind}};
-    std::set<std::string> listed;
-    const auto list = [&] {
-      for (int room = 0; room < kRoomCount; ++room) {
-        for (const auto& entry : room_manifest(Room(room))) listed.insert("sd/" + entry.file);
-      }
+    const auto list = [&](const Manifest& manifest) {
+      for (const auto& entry : manifest) listed.emplace("sd/" + entry.file, entry.strip);
+    };
+    const auto listEveryRoom = [&] {
+      for (int room = 0; room < kRoomCount; ++room) list(room_manifest(Room(room)));
     };
     Shared& state = shared();
     state.current_shapes = kShapes[0];
@@ -142,7 +145,7 @@ TEST(WholeGame, EveryFileOfEveryManifestIsThere) {
         state.Change_Season = season;
         for (const char* language : {"en", "ru"}) {
           state.locale = language;
-          list();
+          listEveryRoom();
         }
       }
     }
@@ -153,12 +156,29 @@ TEST(WholeGame, EveryFileOfEveryManifestIsThere) {
         state.current_color = level % 11;
         state.current_shapes = kShapes[level % 7];
         state.cur_num = std::to_string(level);
-        list();
+        listEveryRoom();
       }
     }
-    std::erase_if(listed, [](const std::string& file) { return files().exists(file); });
-    EXPECT_THAT(listed, IsEmpty());
+    // The older "find the colour", which loaded one colour's scene at a time.
+    for (int colour = 0; colour < kColourCount; ++colour) list(addRpt8Items_dep(colour));
   }
+
+  Play play{{.run = 2}};
+  std::vector<std::string> absent;
+  std::vector<PictureFile> batch;
+  const auto loadBatch = [&] {
+    const std::vector<Picture> pictures = loadPictures(batch);
+    for (size_t i = 0; i < batch.size(); ++i) {
+      if (!pictures[i]) absent.push_back(batch[i].path);
+    }
+    batch.clear();
+  };
+  for (const auto& [file, frames] : listed) {
+    batch.push_back({file, frames});
+    if (batch.size() == 32) loadBatch();
+  }
+  loadBatch();
+  EXPECT_THAT(absent, IsEmpty()) << "of " << listed.size() << " files, these are missing or do not load";
 }
 
 std::string bytesOf(const fs::path& file) {

@@ -75,15 +75,20 @@ TEST(Map, TheOlderTabsAndBoardStillWork) {
   spawn<obj_fire>();
   spawn<obj_menu_map_stone>(view().centre());
   auto& colours = spawn<obj_colorsTab>({300, 60});
+  spawn<obj_shapesTab>({433, 60});
+  spawn<obj_emotionsTab>({566, 60});
   auto& numbers = spawn<obj_numbersTab>({700, 60});
+  auto& shapesSoon = spawn<obj_menu_map_scBtn>(view().centre() + Vec2{0, 150});
   play.step();
   play.tap(colours);
   play.step(30);
   EXPECT_NEAR(view().centre().x, button(8).pos.x, 0.05);
-  play.tap(numbers);
-  play.await<obj_coming_soon>();
-  play.tap(view().corner() + Vec2{900, 500});
-  EXPECT_FALSE(any<obj_coming_soon>() || any<obj_scrblock>());
+  for (const mtObj* soon : {static_cast<mtObj*>(&numbers), static_cast<mtObj*>(&shapesSoon)}) {
+    play.tap(*soon);
+    play.await<obj_coming_soon>();
+    play.tap(view().corner() + Vec2{900, 500});
+    EXPECT_FALSE(any<obj_coming_soon>() || any<obj_scrblock>());
+  }
 }
 
 void endLevel(Play& play, int index) {
