@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -24,6 +21,11 @@
 #include "engine/gfx/graphics.hpp"
 #include "support/play.hpp"
 #include "support/served.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker keeps its own heap, and says what it holds.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace brevik {
 namespace {
