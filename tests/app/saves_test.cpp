@@ -1,7 +1,7 @@
 // What a family's device does to saved progress: kills the game in the middle of a save, fills the disk, or
 // makes it read-only. Each file is always the old one or a whole new one, and the game still reaches its menu.
 #include <fcntl.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "core/settings.hpp"
@@ -120,13 +121,15 @@ class Process {
   int feed = -1;
 };
 
-/// Level starts, each of which saves the profile, going up each course so that progress grows.
+/// Level starts, each of which saves the profile, going up each course so that progress grows; and now and
+/// then more than five seconds of play, after which the play time is saved.
 std::string levelStarts(int from) {
   // The shortest course, so that each index is a level of every course.
   constexpr int kLevels = 12;
   std::string commands;
   for (int start = 0; commands.size() < 30'000; ++start) {
     commands += fmt::format("level {} {}\n", start % 3, (from + start / 3) % kLevels);
+    if (start % 2) commands += "step 160\n";
   }
   return commands;
 }
@@ -187,7 +190,8 @@ TEST(Saves, TheRealGameKilled200TimesWhileItSavesLeavesEachFileOldOrNew) {
   lanes[0].saved = savedIn(lanes[0].folder.path);
   const int progressBefore = progressIn(lanes[0].saved, lanes[0].child);
 
-  int unfinished = 0;
+  int unfinished = 0;               ///< kills that fell between the start of a save and its end
+  std::set<std::string> rewritten;  ///< the files that kills fell between the saves of
   for (int kill = 0; kill < kKills;) {
     std::vector<std::pair<Clock::duration, Lane*>> deaths;
     for (Lane& lane : lanes) {
@@ -206,11 +210,15 @@ TEST(Saves, TheRealGameKilled200TimesWhileItSavesLeavesEachFileOldOrNew) {
       ASSERT_THAT(damageOfAKill(lane.saved, now), IsEmpty());
       EXPECT_EQ(now.at("profiles/" + lane.sister), lane.saved.at("profiles/" + lane.sister));
       ASSERT_GE(progressIn(now, lane.child), progressIn(lane.saved, lane.child)) << "progress went back";
-      unfinished += int(std::ranges::count_if(now, [](const auto& file) { return file.first.ends_with(kUnfinished); }));
+      for (const auto& [name, bytes] : now) {
+        unfinished += name.ends_with(kUnfinished);
+        if (!name.ends_with(kUnfinished) && lane.saved[name] != bytes) rewritten.insert(name.substr(0, name.find('/')));
+      }
       lane.saved = std::move(now);
     }
   }
   RecordProperty("unfinished_saves_left", unfinished);
+  RecordProperty("files_rewritten", fmt::format("{}", fmt::join(rewritten, " ")));
   EXPECT_GT(progressIn(lanes[0].saved, lanes[0].child), progressBefore) << "no kill came after a save";
 
   // And the game starts on what the kills left.
