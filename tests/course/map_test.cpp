@@ -39,6 +39,29 @@ TEST(Map, EachCoursesButtonsStandWhereItsSeedPutsThem) {
   }
 }
 
+TEST(Map, TheColoursMapKeepsItsLayoutAndItsShrubs) {
+  Play play;
+  openMap(play, Course::Colours, 4);
+  const auto& map = *first<obj_menu_map_control>();
+  constexpr Vec2 kStops[] = {{190.27, 320}, {593.13, 210}, {990.77, 382.13}, {1407.62, 291.19}};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(distance(map.bt_pos[i], kStops[i]), 0, 0.01) << i;
+  EXPECT_NEAR(distance(first<obj_map_fox>()->pos, map.bt_pos[4] + Vec2{-50, 40}), 0, 0.01);
+
+  // 0 is none, 1 and 4 a small shrub, the others a large one; each stands above an even level and below an odd one.
+  constexpr int kShrubKinds[] = {2, 1, 3, 2, 3, 3, 4, 5};
+  for (int i = 0; i < 8; ++i) {
+    const Vec2 at = button(i).pos;
+    const auto* shrub = first<obj_menu_map_static>([&](const obj_menu_map_static& thing) {
+      const float away = i % 2 == 0 ? at.y - thing.pos.y : thing.pos.y - at.y;
+      return thing.picture().name().starts_with("spr_mc_shrub_") && std::abs(thing.pos.x - at.x) <= 52 && away >= 180 &&
+             away <= 280;
+    });
+    ASSERT_TRUE(shrub) << "level " << i;
+    const bool small = kShrubKinds[i] == 1 || kShrubKinds[i] == 4;
+    EXPECT_EQ(shrub->picture().name().back() == '1' || shrub->picture().name().back() == '3', small) << "level " << i;
+  }
+}
+
 TEST(Map, OpensAtTheFoxAndEveryTapOnALockedLevelLeadsBackThere) {
   Play play;
   openMap(play, Course::Colours, 10);
@@ -91,8 +114,8 @@ TEST(Map, TheOlderTabsAndBoardStillWork) {
   }
 }
 
-void endLevel(Play& play, int index) {
-  play.level(Course::Colours, index);
+void endLevel(Play& play, int index, Course course = Course::Colours) {
+  play.level(course, index);
   play.step();
   colNextLvl(Walk::Yes);
   play.step();
@@ -112,14 +135,19 @@ TEST(MapTransition, ScenesComeInTheirPatternAndAHugDoesNotCount) {
 }
 
 TEST(MapTransition, TheFoxWalksFromOneStopToTheNext) {
-  Play play;
-  shared().cnt_sxema = 1;
-  endLevel(play, 12);
-  const auto& fox = *first<obj_col_map_trans_fox>();
-  EXPECT_NEAR(distance(fox.start, {292.92, 360.27}), 0, 0.02);
-  play.until([&] { return !fox.moving(); });
-  EXPECT_NEAR(distance(fox.pos, {731.08, 302.66}), 0, 0.02);
-  EXPECT_THAT(play.sounds(), Contains("snd_new_level"));
+  for (const auto& [course, level, from, to] :
+       {std::tuple{Course::Colours, 12, Vec2{292.92, 360.27}, Vec2{731.08, 302.66}},
+        {Course::Numbers, 0, Vec2{351.32, 408.09}, Vec2{672.68, 220.40}}}) {
+    Play play;
+    shared().cnt_sxema = 1;
+    shared().map_seed = mapStyle(course).seed;  // as a visit of that course's map leaves it
+    endLevel(play, level, course);
+    const auto& fox = *first<obj_col_map_trans_fox>();
+    EXPECT_NEAR(distance(fox.start, from), 0, 0.02) << int(course);
+    play.until([&] { return !fox.moving(); });
+    EXPECT_NEAR(distance(fox.pos, to), 0, 0.02) << int(course);
+    EXPECT_THAT(play.sounds(), Contains("snd_new_level"));
+  }
 }
 
 TEST(MapEyeBreak, FallsDueAfterSixMinutesAndDoesEachExerciseTwice) {
