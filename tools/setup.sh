@@ -9,6 +9,8 @@ PACKAGES=(
   festival festvox-us-slt-hts espeak-ng sox libsox-fmt-base abcmidi fluidsynth fluidr3mono-gm-soundfont
   fonts-sil-andika fonts-quicksand fonts-noto-core fonts-wqy-microhei
 )
+# What the tests add: the formatter, and a screen, a mouse and a camera for the real program's window.
+TEST_PACKAGES=(clang-format xvfb xauth xdotool imagemagick)
 
 say() { printf '\n== %s\n' "$*"; }
 
