@@ -74,6 +74,7 @@ stop() {
   kill -TERM "$pid"
   wait "$pid" || fail "the game did not end cleanly"
   pid=
+  ! grep -E '^[0-9]+ missing ' "$work/log" >&2 || fail "a picture, sound or line was missing"
 }
 
 # The first run has no sound card.
