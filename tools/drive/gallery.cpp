@@ -44,7 +44,9 @@ void pasteLabel(Image& sheet, const std::string& text, int left, int top) {
 }
 
 /// The words of a line, from the English script where the sources lie beside the build; else its id.
-std::string wordsOf(const std::string& id, const Options& options) {
+std::string wordsOf(std::string id, const Options& options) {
+  // A few callers name the file rather than the line.
+  if (id.ends_with(".ogg")) id.resize(id.size() - 4);
   const Files scripts(options.dataFolder() + "/../content/voice", {});
   for (const std::string& name : scripts.list("en")) {
     std::istringstream script(scripts.read("en/" + name).value_or(""));
