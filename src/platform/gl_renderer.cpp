@@ -33,6 +33,8 @@ precision mediump float;
 uniform sampler2D s_base;
 )";
 
+class Program;
+
 class GlTexture : public Texture {
  public:
   GlTexture(int w, int h, const uint8_t* rgba) : Texture(w, h) {
@@ -51,16 +53,20 @@ class GlTexture : public Texture {
     glDeleteTextures(1, &id);
   }
 
-  /// Smaller copies cost time to make and to read, so only a texture that is drawn small gets them.
+  /// Smaller copies cost time to make and to read, so only a texture that is drawn small gets them,
+  /// made beforehand by `makeSmallerCopies`.
   void bind(bool shrunk) {
     glBindTexture(GL_TEXTURE_2D, id);
-    if (shrunk && !hasSmallerCopies) glGenerateMipmap(GL_TEXTURE_2D);
-    hasSmallerCopies |= shrunk;
     if (shrunk != readsSmallerCopies) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
     readsSmallerCopies = shrunk;
   }
+
+  bool needsSmallerCopies() const { return !hasSmallerCopies; }
+  /// Draws each copy at half the size of the one before. The driver's own way works on one thread, and took a
+  /// tenth of a second for the fox's pages in the first frame that showed it small.
+  void makeSmallerCopies(Program& copier);
 
   void bindAsTarget() {
     const bool fresh = framebuffer == 0;
@@ -140,6 +146,50 @@ class Program {
   std::map<std::string, GLint, std::less<>> locations;
 };
 
+void GlTexture::makeSmallerCopies(Program& copier) {
+  const std::array kWhole{Vertex::of({0, 0}, kWhite, 1, {0, 0}), Vertex::of({1, 0}, kWhite, 1, {1, 0}),
+                          Vertex::of({0, 1}, kWhite, 1, {0, 1}), Vertex::of({1, 0}, kWhite, 1, {1, 0}),
+                          Vertex::of({1, 1}, kWhite, 1, {1, 1}), Vertex::of({0, 1}, kWhite, 1, {0, 1})};
+  glBufferData(GL_ARRAY_BUFFER, sizeof kWhole, kWhole.data(), GL_STREAM_DRAW);
+  copier.use({}, {2, 2, -1, -1});
+  glDisable(GL_BLEND);
+  glColorMask(true, true, true, true);
+
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  readsSmallerCopies = false;
+  // Two scratch textures take turns: one is read while the other is drawn into.
+  std::array<GLuint, 2> scratch{};
+  glGenTextures(2, scratch.data());
+  GLuint copyFrom = id;
+  GLuint drawer = 0;
+  glGenFramebuffers(1, &drawer);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawer);
+  for (int level = 1, w = width, h = height; w > 1 || h > 1; ++level) {
+    w = std::max(1, w / 2);
+    h = std::max(1, h / 2);
+    const GLuint into = scratch[level % 2];
+    glBindTexture(GL_TEXTURE_2D, into);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, into, 0);
+    glViewport(0, 0, w, h);
+    // Halving with linear filtering samples between four texels: their mean.
+    glBindTexture(GL_TEXTURE_2D, copyFrom);
+    glDrawArrays(GL_TRIANGLES, 0, int(kWhole.size()));
+    glBindTexture(GL_TEXTURE_2D, id);
+    glCopyTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, 0, 0, w, h, 0);
+    copyFrom = into;
+  }
+  glDeleteFramebuffers(1, &drawer);
+  glDeleteTextures(2, scratch.data());
+  hasSmallerCopies = true;
+}
+
 void setBlending(Blend blend, Writes writes) {
   constexpr GLenum kFactors[] = {
       GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
@@ -159,6 +209,17 @@ Rect letterbox(Vec2 port, Vec2 window) {
 
 struct GlRenderer::Impl {
   /// Textures hold their top row first; the window has it last.
+  /// Before the target is bound, as making them draws elsewhere.
+  void makeSmallerCopies(std::span<const Batch> batches) {
+    if (!canShrink) return;
+    for (const Batch& batch : batches) {
+      auto* texture = static_cast<GlTexture*>(batch.texture.get());
+      if (batch.shrunk && texture && texture->needsSmallerCopies()) {
+        texture->makeSmallerCopies(programs.try_emplace({nullptr, true}, nullptr, true).first->second);
+      }
+    }
+  }
+
   void run(Rect area, bool flipped, std::span<const Batch> batches, std::span<const Vertex> vertices) {
     const Vec2 k{2 / area.width(), (flipped ? -2.f : 2.f) / area.height()};
     const std::array view{k.x, k.y, -area.centre().x * k.x, -area.centre().y * k.y};
@@ -201,6 +262,7 @@ std::unique_ptr<Texture> GlRenderer::makeTexture(int width, int height, const ui
 }
 
 void GlRenderer::draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) {
+  impl->makeSmallerCopies(batches);
   static_cast<GlTexture&>(target).bindAsTarget();
   glViewport(0, 0, target.width, target.height);
   impl->run(area, false, batches, vertices);
@@ -209,6 +271,7 @@ void GlRenderer::draw(Texture& target, Rect area, std::span<const Batch> batches
 void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) {
   const Vec2 window = impl->windowSize();
   const Rect inside = letterbox(port, window);
+  impl->makeSmallerCopies(batches);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // The frame surface is the one thing copied into the window, and the bars are cleared with it.
   if (inside.size() != window && batches.front().blend == kBlendCopy) {
