@@ -77,7 +77,11 @@ std::array<Vec2, 9> roadPoints(Vec2 from, Vec2 to) {
 
 Mesh roadStrip(Vec2 from, Vec2 to) {
   Mesh strip{Mesh::Kind::Strip, {}, builtinSprite("spr_road")};
-  const Rect uv = strip.picture.uv(shared().cur_learn == Course::Numbers ? 1 : 0);
+  Rect uv = strip.picture.uv(shared().cur_learn == Course::Numbers ? 1 : 0);
+  // Half a texel in from each end, or the next frame of the strip bleeds into the joins between two roads.
+  const auto& pages = strip.picture.art().pages;
+  const float halfTexel = pages.empty() ? 0 : 0.5f / pages.front().texture->size().x;
+  uv = {uv.left + halfTexel, uv.top, uv.right - halfTexel, uv.bottom};
   const auto points = roadPoints(from, to);
   for (int k = 0; k < 9; ++k) {
     const Vec2 right = polar(kRoadHalfWidth, (k == 0 ? 0 : directionTo(points[k - 1], points[k])) - 90);

@@ -100,6 +100,7 @@ void colMapGenerate(obj_menu_map_control& map) {
   way.emplace_back(way.back().x + 490, 290);
 
   spawn<obj_map_bg>({}, style.ground);
+  spawn<obj_map_ground>();
   if (course == Course::Numbers) spawn<obj_sand_intro>({-10, -155});
   spawn<obj_menu_map_static>({style.width + 76, 256}, "spr_mc_border", 17, style.ground);
   scatter({"spr_mc_stone_small_", 4, 180, 8, 80, 138, 14, 7}, style.width);
@@ -134,6 +135,18 @@ void obj_menu_map_way::create() {
 obj_map_bg::obj_map_bg(Color ground) {
   tint = ground;
   depth = 40;
+}
+
+obj_map_ground::obj_map_ground() { depth = 39; }
+
+void drawGround(Canvas& canvas, Rect area, float shift) {
+  constexpr float kTile = 1024;
+  constexpr const char* kLands[] = {"map_colors", "map_shapes", "map_emotions", "map_numbers"};
+  const int course = std::clamp(int(shared().cur_learn), 0, 3);
+  const Picture ground = loadSprite("spr_mc_land", fmt::format("{}/spr_ground.png", kLands[course]));
+  for (float left = std::floor((area.left + shift) / kTile) * kTile; left < area.right + shift; left += kTile) {
+    canvas.draw(ground, {left + kTile / 2 - shift, roomCentre().y});
+  }
 }
 
 void obj_sand_intro::create() {

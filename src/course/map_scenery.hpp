@@ -10,6 +10,9 @@ class obj_menu_map_control;
 
 void colMapGenerate(obj_menu_map_control& map);
 
+/// The ground of the current course's map over `area`, with the map moved left by `shift`.
+void drawGround(Canvas& canvas, Rect area, float shift = 0);
+
 inline bool nearView(const Object& object, float margin = 256) {
   return object.pos.x >= view().left - margin && object.pos.x <= view().right + margin;
 }
@@ -39,6 +42,13 @@ class obj_map_bg : public Object {
  public:
   explicit obj_map_bg(Color ground);
   void draw(Canvas& canvas) override { canvas.fill(tint); }
+};
+
+/// The course's own land, one screen of it repeated along the map. It lies on the fill, under everything else.
+class obj_map_ground : public Object {
+ public:
+  obj_map_ground();
+  void draw(Canvas& canvas) override { drawGround(canvas, view()); }
 };
 
 /// The beach that the voyage starts from.

@@ -4,6 +4,7 @@
 #include "course/kit.hpp"
 #include "course/levels.hpp"
 #include "course/map_layout.hpp"
+#include "course/map_scenery.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "services/tracker.hpp"
 
@@ -62,6 +63,7 @@ void obj_col_map_trans::buildSlice() {
       canvas.draw(roadStrip(stopOf(level) + kRoadBelowStop, stopOf(level + 1) + kRoadBelowStop));
     };
     canvas.clear(style.ground, 1);
+    drawGround(canvas, kSlice, shift);
     roadFrom(done - 1);
     for (const int level : {done, done + 1}) {
       for (const Patch& patch : patchesOf(ids[level], level, state.map_seed)) {
