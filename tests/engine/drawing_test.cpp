@@ -65,6 +65,25 @@ TEST(Drawing, PicturesTurnCounterClockwiseAndOutliveLostSurfaces) {
   destroyAll<Painter>();
 }
 
+TEST(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixelsTheRightWayUp) {
+  Easel easel;
+  const Surface surface({256, 256});
+  {
+    Canvas& canvas = graphics().canvas;
+    const auto inside = canvas.into(surface);
+    for (int x = 0; x < 256; x += 2) {
+      canvas.rect({float(x), 0, float(x) + 1, 128}, kRed);
+      canvas.rect({float(x) + 1, 0, float(x) + 2, 128}, kGreen);
+    }
+    canvas.rect({0, 128, 256, 256}, kWhite);
+  }
+  const Picture stripes = surface.snapshot();
+  easel.paint([&](Canvas& canvas) { canvas.draw(stripes, {100, 100}, {.scale = both(1 / 8.f)}); });
+  EXPECT_TRUE(easel.shows(100, 92, {128, 128, 0}));
+  EXPECT_TRUE(easel.shows(100, 108, kWhite));
+  destroyAll<Painter>();
+}
+
 TEST(Drawing, EveryShaderDoesItsJob) {
   Easel easel;
   const Picture picture = twoTone();
