@@ -101,6 +101,7 @@ void colMapGenerate(obj_menu_map_control& map) {
 
   spawn<obj_map_bg>({}, style.ground);
   spawn<obj_map_ground>();
+  spawn<obj_map_near>();
   if (course == Course::Numbers) spawn<obj_sand_intro>({-10, -155});
   spawn<obj_menu_map_static>({style.width + 76, 256}, "spr_mc_border", 17, style.ground);
   scatter({"spr_mc_stone_small_", 4, 180, 8, 80, 138, 14, 7}, style.width);
@@ -139,14 +140,30 @@ obj_map_bg::obj_map_bg(Color ground) {
 
 obj_map_ground::obj_map_ground() { depth = 39; }
 
-void drawGround(Canvas& canvas, Rect area, float shift) {
-  constexpr float kTile = 1024;
+/// One of the current course's own pictures of the land, which repeat every screen along the map.
+Picture landPicture(std::string_view name, std::string_view file) {
   constexpr const char* kLands[] = {"map_colors", "map_shapes", "map_emotions", "map_numbers"};
-  const int course = std::clamp(int(shared().cur_learn), 0, 3);
-  const Picture ground = loadSprite("spr_mc_land", fmt::format("{}/spr_ground.png", kLands[course]));
+  return loadSprite(name, fmt::format("{}/{}", kLands[std::clamp(int(shared().cur_learn), 0, 3)], file));
+}
+
+/// Side by side over `area`, moved left by `shift`, with their middles at `y`.
+void repeatAlong(Canvas& canvas, const Picture& picture, Rect area, float shift, float y) {
+  constexpr float kTile = 1024;
   for (float left = std::floor((area.left + shift) / kTile) * kTile; left < area.right + shift; left += kTile) {
-    canvas.draw(ground, {left + kTile / 2 - shift, roomCentre().y});
+    canvas.draw(picture, {left + kTile / 2 - shift, y});
   }
+}
+
+void drawGround(Canvas& canvas, Rect area, float shift) {
+  repeatAlong(canvas, landPicture("spr_mc_land", "spr_ground.png"), area, shift, roomCentre().y);
+}
+
+obj_map_near::obj_map_near() { depth = -40; }
+
+void obj_map_near::draw(Canvas& canvas) {
+  constexpr float kFasterThanTheMap = 0.3f;
+  const Picture near = landPicture("spr_mc_near", "spr_near.png");
+  repeatAlong(canvas, near, view(), view().left * kFasterThanTheMap, view().bottom - near.height() / 2);
 }
 
 void obj_sand_intro::create() {

@@ -51,6 +51,13 @@ class obj_map_ground : public Object {
   void draw(Canvas& canvas) override { drawGround(canvas, view()); }
 };
 
+/// Grass or foam along the foot of the screen, in front of the map, sliding by a little faster than it.
+class obj_map_near : public Object {
+ public:
+  obj_map_near();
+  void draw(Canvas& canvas) override;
+};
+
 /// The beach that the voyage starts from.
 class obj_sand_intro : public Object {
   void create() override;
