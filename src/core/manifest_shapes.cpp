@@ -42,7 +42,7 @@ Manifest ownPictures(Room room) {
     case Room::rm_shapes_intro:
       return {{"spr_intro", "intro/mov_5_1.json"}, {"spr_intro_bg", "intro/mov_5_2.json"}};
     case Room::rm_shapes_learn:
-      return one("spr_shapes_figure", "cons1/shapes_up.json") + shapeTile(1);
+      return one("spr_shapes_figure", "cons1/shapes_up_" + shape + ".json") + shapeTile(1);
     case Room::rm_shapes_cons1:
       return one("spr_pulse", "cons2/skeleton.json") + objectsOf(shape) + shapeTile(2);
     case Room::rm_shapes_cons2:

@@ -233,6 +233,25 @@ struct GlRenderer::Impl {
     }
   }
 
+  /// Software GL builds the code that reads smaller copies of a texture when a picture is first drawn small, which
+  /// takes a tenth of a second. The launch pays for it, rather than a frame of the first room that shrinks a picture.
+  void drawShrunkOnce() {
+    const std::vector<uint8_t> clear(size_t(kSide) * kSide * 4, 0);
+    auto source = std::make_shared<GlTexture>(kSide, kSide, clear.data());
+    GlTexture target(2, 2, clear.data());
+    target.bindAsTarget();
+    glViewport(0, 0, target.width, target.height);
+    const Rect area = Rect::at({}, {2, 2});
+    std::vector<Vertex> corners;
+    for (const Vec2 at : {Vec2{0, 0}, Vec2{2, 0}, Vec2{0, 2}, Vec2{2, 0}, Vec2{2, 2}, Vec2{0, 2}}) {
+      corners.push_back(Vertex::of(at, kWhite, 1, at / 2));
+    }
+    const Batch batch{source, {}, kBlendNormal, Writes::All, 0, int(corners.size()), true};
+    run(area, false, {&batch, 1}, corners);
+    glFinish();
+  }
+  static constexpr int kSide = 64;
+
   std::function<Vec2()> windowSize;
   std::map<std::pair<const Shader*, bool>, Program> programs;
   GLuint buffer = 0;
@@ -253,6 +272,7 @@ GlRenderer::GlRenderer(std::function<Vec2()> windowSize) : impl(std::make_unique
   describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, pos));
   describe(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
   describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, rgba));
+  if (impl->canShrink) impl->drawShrunkOnce();
 }
 
 GlRenderer::~GlRenderer() { glDeleteBuffers(1, &impl->buffer); }
