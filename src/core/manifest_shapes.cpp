@@ -56,7 +56,8 @@ Manifest ownPictures(Room room) {
                           {"spr_shape_2_{}", "cons2/{}_3.png"}}) +
              gameTile(2);
     case Room::rm_shapes_repeat3:
-      return plainShapes(3) + gameTile(3);
+      // The animals stand on a meadow; the pattern of this number is the emotions course's.
+      return plainShapes(3) + one("sh_repeat3", "tile/bg_repeat3_meadow.png");
     case Room::rm_shapes_repeat4:
       return plainShapes(5) + one("spr_repeat4_boom", "repeat4/blast_shapes.json") + gameTile(4);
     case Room::rm_shapes_repeat5:
