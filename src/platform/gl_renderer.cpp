@@ -250,7 +250,7 @@ struct GlRenderer::Impl {
     run(area, false, {&batch, 1}, corners);
     glFinish();
   }
-  static constexpr int kSide = 64;
+  static constexpr int kSide = 66;  ///< textures of other sizes than powers of two are sampled by code of their own
 
   std::function<Vec2()> windowSize;
   std::map<std::pair<const Shader*, bool>, Program> programs;
