@@ -48,7 +48,9 @@ Manifest ownPictures(Room room) {
     case Room::rm_shapes_cons2:
       return objectsOf(shape) + one("spr_shape_target", "cons3/cons3_" + shape + ".json") + shapeTile(3);
     case Room::rm_shapes_repeat1:
-      return plainShapes(3) + gameTile(1) + one("spr_shape_car", "repeat1/car_shapes.json");
+      // The truck drives on a road; the pattern of this number is the emotions course's.
+      return plainShapes(3) + one("sh_repeat1", "tile/bg_repeat1_road.png") +
+             one("spr_shape_car", "repeat1/car_shapes.json");
     case Room::rm_shapes_repeat2:
       return from("repeat2/", {{"spr_cometa", "magic_effect_ray.json"}, {"spr_blink", "magic_effect_shapes.json"}}) +
              perShape(7, {{"spr_shape_0_{}", "cons2/{}_1.png"},
