@@ -61,7 +61,9 @@ Manifest ownPictures(Room room) {
       // The animals stand on a meadow; the pattern of this number is the emotions course's.
       return plainShapes(3) + one("sh_repeat3", "tile/bg_repeat3_meadow.png");
     case Room::rm_shapes_repeat4:
-      return plainShapes(5) + one("spr_repeat4_boom", "repeat4/blast_shapes.json") + gameTile(4);
+      // The shapes wait on shelves; the pattern of this number is the emotions course's.
+      return plainShapes(5) + one("spr_repeat4_boom", "repeat4/blast_shapes.json") +
+             one("sh_repeat4", "tile/bg_repeat4_shelves.png");
     case Room::rm_shapes_repeat5:
       return one("spr_bulk", "repeat5/skeleton.json") + plainShapes(5) + gameTile(5);
     case Room::rm_shapes_repeat6:
