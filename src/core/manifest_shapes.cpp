@@ -32,6 +32,11 @@ Manifest one(std::string name, std::string file) { return {{std::move(name), std
 
 Manifest gameTile(int game) { return one(fmt::format("sh_repeat{}", game), fmt::format("tile/bg_repeat{}.png", game)); }
 
+/// A game that shows a place rather than the pattern of its number, which stays the emotions course's.
+Manifest gamePlace(int game, std::string_view place) {
+  return one(fmt::format("sh_repeat{}", game), fmt::format("tile/bg_repeat{}_{}.png", game, place));
+}
+
 /// What lies in the course's own folder.
 Manifest ownPictures(Room room) {
   const std::string& shape = shared().current_shapes;
@@ -48,24 +53,19 @@ Manifest ownPictures(Room room) {
     case Room::rm_shapes_cons2:
       return objectsOf(shape) + one("spr_shape_target", "cons3/cons3_" + shape + ".json") + shapeTile(3);
     case Room::rm_shapes_repeat1:
-      // The truck drives on a road; the pattern of this number is the emotions course's.
-      return plainShapes(3) + one("sh_repeat1", "tile/bg_repeat1_road.png") +
-             one("spr_shape_car", "repeat1/car_shapes.json");
+      return plainShapes(3) + gamePlace(1, "road") + one("spr_shape_car", "repeat1/car_shapes.json");
     case Room::rm_shapes_repeat2:
       return from("repeat2/", {{"spr_cometa", "magic_effect_ray.json"}, {"spr_blink", "magic_effect_shapes.json"}}) +
              perShape(7, {{"spr_shape_0_{}", "cons2/{}_1.png"},
                           {"spr_shape_1_{}", "cons2/{}_2.png"},
                           {"spr_shape_2_{}", "cons2/{}_3.png"}}) +
-             gameTile(2);
+             gamePlace(2, "shelf");
     case Room::rm_shapes_repeat3:
-      // The animals stand on a meadow; the pattern of this number is the emotions course's.
-      return plainShapes(3) + one("sh_repeat3", "tile/bg_repeat3_meadow.png");
+      return plainShapes(3) + gamePlace(3, "meadow");
     case Room::rm_shapes_repeat4:
-      // The shapes wait on shelves; the pattern of this number is the emotions course's.
-      return plainShapes(5) + one("spr_repeat4_boom", "repeat4/blast_shapes.json") +
-             one("sh_repeat4", "tile/bg_repeat4_shelves.png");
+      return plainShapes(5) + one("spr_repeat4_boom", "repeat4/blast_shapes.json") + gamePlace(4, "shelves");
     case Room::rm_shapes_repeat5:
-      return one("spr_bulk", "repeat5/skeleton.json") + plainShapes(5) + gameTile(5);
+      return one("spr_bulk", "repeat5/skeleton.json") + plainShapes(5) + gamePlace(5, "shelf");
     case Room::rm_shapes_repeat6:
       return plainShapes(5, "repeat6/rep6") +
              from("repeat6/", {{"spr_podklad", "big_spr_table.png"},
