@@ -216,9 +216,11 @@ void obj_menu_profile::pressed() {
 
 void obj_menu_profile::draw(Canvas& canvas) {
   constexpr Color col{106, 57, 36};
-  const Vec2 label = pos + Vec2{0, 55};
+  const Vec2 plate{prof_n.width() + 18, 24};
+  // A long name's plate is wider than the avatar, and would reach past the edge of the screen beside it.
+  const Vec2 label{std::max(pos.x, view().left + plate.x / 2 + 4), pos.y + 55};
   drawSelf(canvas);
-  canvas.roundedRect(Rect::around(label, {prof_n.width() + 18, 24}), 12, Color::hex(0xFFF8EA));
+  canvas.roundedRect(Rect::around(label, plate), 12, Color::hex(0xFFF8EA));
   canvas.draw(prof_n, label, {.tint = col});
 }
 

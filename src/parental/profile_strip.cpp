@@ -20,6 +20,7 @@ constexpr float kBorder = 24;
 constexpr float kFoldStep = 0.2f;
 constexpr float kFoldHandleWidth = 40;
 constexpr float kNameWidth = 130;
+constexpr float kNameDrop = 3;
 constexpr Color kNameColor{255, 255, 0};
 
 }  // namespace
@@ -53,7 +54,10 @@ void obj_pc_prof_sel::listProfiles() {
   slots.clear();
   for (const std::string& guid : getProfiles()) {
     if (const auto child = loadProfile(guid)) {
-      slots.push_back({avatarOf(*child), renderName(validUtf8(child->text("name"), 15), 16, kNameWidth), guid});
+      const Picture name = renderName(validUtf8(child->text("name"), 15), 16, kNameWidth);
+      // Some scripts stand taller than Latin on the same line: a little lower, they keep clear of the avatar's ring.
+      if (name) name.setOrigin(name.origin() - Vec2{0, kNameDrop});
+      slots.push_back({avatarOf(*child), name, guid});
     }
   }
   if (const auto own = std::ranges::find(slots, current, &Slot::guid); own != slots.end()) {
