@@ -47,6 +47,10 @@ constexpr float kSlideSpeed = 500;
 constexpr float kVeilDepth = 10;
 constexpr float kChoiceDepth = -1;
 constexpr float kArrowDepth = -10;
+constexpr float kCardRim = 8;
+/// The card under the twelve avatars, about its page.
+constexpr float kAvatarCardTop = -130;
+constexpr float kAvatarCardBottom = 214;
 
 struct obj_profileLogo : Scenery {
   obj_profileLogo() : Scenery(sprite("spr_logo")) {}
@@ -59,7 +63,7 @@ float columnOffset(int index) { return float(-180 + 120 * (index % 4)); }
 void drawCard(Canvas& canvas, Vec2 page, float top, float bottom) {
   const Rect card = Rect{-290, top, 290, bottom}.moved(page);
   if (!card.overlaps(view())) return;
-  canvas.roundedRect(card.grown(8), 44, Color::hex(0xFFC845));
+  canvas.roundedRect(card.grown(kCardRim), 44, Color::hex(0xFFC845));
   canvas.roundedRect(card, 36, Color::hex(0xFFF8EA));
 }
 
@@ -105,7 +109,10 @@ void obj_profCont::create() {
   backArrow = addArrow<obj_profPrev>({64, 450}, "spr_profPrev", {this, &obj_profCont::previous});
   namePage = spawn<obj_profName>(pagePlace(Name), ums_get_loc_text(kAvatars[avatar].nameKey));
   agePage = spawn<obj_profAge>(pagePlace(Age));
-  avatarPage = spawn<obj_profAva>(pagePlace(Avatar), avatar);
+  // At 2:1 the view ends where the room does, just under the last row of avatars: that page rises until its card fits.
+  const Vec2 avatars = pagePlace(Avatar);
+  avatarPage = spawn<obj_profAva>(
+      Vec2{avatars.x, std::min(avatars.y, view().bottom - kAvatarCardBottom - kCardRim - 6)}, avatar);
   endStep();
 }
 
@@ -207,7 +214,7 @@ void obj_profAva::create() {
 }
 
 void obj_profAva::draw(Canvas& canvas) {
-  drawCard(canvas, pos, -130, 214);
+  drawCard(canvas, pos, kAvatarCardTop, kAvatarCardBottom);
   drawTitle(canvas, HubText::ChooseAvatar, pos - Vec2{0, 102});
 }
 
