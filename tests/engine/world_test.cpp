@@ -161,5 +161,19 @@ TEST(Dialogs, TheTextDialogEditsWholeCharactersAndKeepsKeysFromTheGame) {
   EXPECT_EQ(validUtf8("a\xC3(\xED\xA0\x80", 3), "a\uFFFD(");
 }
 
+TEST(Dialogs, LettersTypedJustAfterBackspacesStay) {
+  Stage stage;
+  std::optional<std::string> answer;
+  dialogs().askText("Name", "Zoë", [&](auto text) { answer = text; });
+  stage.step();
+  for (int i = 0; i < 3; ++i) input().keyDown(Key::Backspace);
+  input().type("Mi");
+  input().keyDown(Key::Backspace);
+  input().type("ia");
+  stage.step();
+  stage.tap(dialogs().confirmButton());
+  EXPECT_EQ(answer, "Mia");
+}
+
 }  // namespace
 }  // namespace brevik

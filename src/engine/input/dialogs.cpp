@@ -62,12 +62,15 @@ Vec2 Dialogs::cancelButton() const { return confirmButton() - Vec2{120, 0}; }
 
 void Dialogs::edit(const Input& in) {
   std::string& field = open.front().field;
-  field = validUtf8(field + in.typed(), kLongestField);
-  for (const Key key : in.pressedKeys()) {
-    if (key != Key::Backspace) continue;
+  for (const char byte : in.typed()) {
+    if (byte != '\b') {
+      field += byte;
+      continue;
+    }
     while (!field.empty() && (uint8_t(field.back()) & 0xC0) == 0x80) field.pop_back();
     if (!field.empty()) field.pop_back();
   }
+  field = validUtf8(field, kLongestField);
 }
 
 void Dialogs::update(Input& in) {

@@ -39,6 +39,8 @@ void Input::liftAll() {
 }
 
 void Input::keyDown(Key key) {
+  // A keyboard that corrects a word rubs out and types again between two frames: the order of the two must hold.
+  if (key == Key::Backspace) typing += '\b';
   waitingKeys.push_back(key);
   if (!held(key)) heldKeys.push_back(key);
 }

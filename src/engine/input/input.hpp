@@ -63,6 +63,7 @@ class Input {
   Vec2 position(int finger = 0) const;
   bool held(Key key) const { return std::ranges::find(heldKeys, key) != heldKeys.end(); }
   const std::vector<Key>& pressedKeys() const { return keys; }
+  /// What was typed, in the order it came, with a '\b' for each Backspace among it.
   const std::string& typed() const { return typedText; }
 
   /// Hides this frame's presses and keys from the game. Fingers that lift are still seen, so no hold is left open.
