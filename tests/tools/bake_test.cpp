@@ -99,10 +99,15 @@ animations:
 }
 
 TEST_F(Baker, OnlyWhatChangedIsBakedAgainEvenInAMovedFolder) {
-  write("art/a.yaml", "out: sd/a.png\nart: shapes.svg#box\n---\nout: sd/numbers_game/b.png\nart: shapes.svg#doll");
-  EXPECT_EQ(bake().baked, 2);
+  write("art/a.yaml",
+        "out: sd/a.png\nart: shapes.svg#box\n---\nout: sd/numbers_game/b.png\nart: shapes.svg#doll\n---\n"
+        "out: served/c.png\nart: shapes.svg#box");
+  EXPECT_EQ(bake().baked, 3);
   EXPECT_TRUE(has("bundle/sd/a.png") && has("packs/sd-numbers_game.tar"));
   EXPECT_FALSE(has("bundle/sd/numbers_game/b.png"));
+  // The local server's sample advert never ships.
+  EXPECT_TRUE(has("baked/served/c.png"));
+  EXPECT_FALSE(has("bundle/served/c.png"));
 
   fs::rename(root, scratch / "moved");
   root = scratch / "moved";

@@ -18,8 +18,9 @@ std::string packOf(const std::string& file) {
   return {};
 }
 
-/// The menu shows the numbers fox before its pack has come.
+/// The menu shows the numbers fox before its pack has come. What only the local server hands out never ships.
 bool isBundled(const std::string& file) {
+  if (file.starts_with("served/")) return false;
   return packOf(file).empty() || file.starts_with("sd/numbers_game/learn/fox_number/fox.");
 }
 

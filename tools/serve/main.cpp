@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   using brevik::Server;
   const std::string build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  Server::Folders folders{build + "/serve-sample", build + "/packs", build + "/bundle", build + "/served"};
+  Server::Folders folders{build + "/serve-sample", build + "/packs", build + "/baked", build + "/served"};
   int port = 8443;
   bool plain = false;
   CLI::App command("Serves the game's packs, remote values, analytics, adverts and promotion on this machine",
