@@ -6,9 +6,44 @@
 #include <ctime>
 
 #include "drive/commands.hpp"
+#include "drive/temporary_folder.hpp"
+#include "platform/packs.hpp"
 
 namespace brevik {
 namespace {
+
+/// Fetched in turn, each as soon as the one before has ended.
+constexpr std::string_view kFetched[] = {"sd/numbers_game", "sound/de", "sound/fr", "sound/es"};
+/// Frames with and without a download alternate in blocks this long, so that both meet the same load.
+constexpr size_t kBlock = 30;
+
+/// A real pack service of its own, beside the game's, over the game's address and into a folder of its own.
+class DownloadBeside {
+ public:
+  explicit DownloadBeside(const Setup& setup) {
+    const Record settings = setup.options.readConfig();
+    packs = connectPacks(settings.text("packs_url", fileAddress(setup.options.dataFolder() + "/packs/")),
+                         settings.text("ca_file"), aside.path);
+  }
+
+  /// Starts or stops a download before a frame; says whether one runs during it.
+  bool beforeFrame(bool wanted) {
+    for (const Notice& notice : packs->poll()) {
+      if (notice.data.text("status") == "download") continue;
+      inFlight = false;
+      ++next;
+    }
+    if (wanted && !inFlight) inFlight = packs->download(kFetched[next % std::size(kFetched)]) == Packs::kStarted;
+    if (!wanted && inFlight) packs->cancel();
+    return inFlight;
+  }
+
+ private:
+  TemporaryFolder aside;
+  std::unique_ptr<Packs> packs;
+  bool inFlight = false;
+  size_t next = 0;
+};
 
 double millisecondsOf(const std::function<void()>& work) {
   const auto began = std::chrono::steady_clock::now();
@@ -23,7 +58,7 @@ double percentile(std::vector<double> values, size_t percent) {
 
 }  // namespace
 
-std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames) {
+std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames, bool downloading) {
   Setup variant = setup;
   variant.run = std::max(1, setup.run);
   variant.everyFrame = true;
@@ -42,29 +77,42 @@ std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrame
 
   const std::string room = world().room().name;
   Player player(*session);
+  std::optional<DownloadBeside> beside;
+  if (downloading) beside.emplace(variant);
   std::vector<double> frames;
+  std::vector<double> framesDownloading;
   int drawCalls = 0;
   size_t textureBytes = 0;
   const std::clock_t processorBefore = std::clock();
   std::clock_t processorAfter = processorBefore;
   // The frame that ends the room loads the next one, and is that room's load time.
-  for (bool ended = false; int(frames.size()) < mostFrames;) {
+  for (bool ended = false; int(frames.size() + framesDownloading.size()) < mostFrames;) {
+    const size_t played = frames.size() + framesDownloading.size();
+    const bool fetching = beside && beside->beforeFrame(played / kBlock % 2 == 1);
     const double took = millisecondsOf([&] { ended = player.play(1); });
     if (ended) break;
-    frames.push_back(took);
+    (fetching ? framesDownloading : frames).push_back(took);
     drawCalls = std::max(drawCalls, graphics().canvas.drawCalls);
     textureBytes = std::max(textureBytes, graphics().usage().bytes);
     processorAfter = std::clock();
   }
   const double processor = 1000.0 * double(processorAfter - processorBefore) / CLOCKS_PER_SEC;
+  const size_t measured = frames.size() + framesDownloading.size();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  const std::string whileDownloading =
+      downloading ? fmt::format(R"("frames_downloading": {}, "frame_ms_median_downloading": {:.3f}, )"
+                                R"("frame_ms_p99_downloading": {:.3f}, "frame_ms_max_downloading": {:.3f}, )",
+                                framesDownloading.size(), percentile(framesDownloading, 50),
+                                percentile(framesDownloading, 99), percentile(framesDownloading, 100))
+                  : "";
   return fmt::format(
       R"({{"name": "{}", "room": "{}", "frames": {}, "frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, )"
+      R"("frame_ms_max": {:.3f}, {})"
       R"("processor_ms_per_frame": {:.3f}, "draw_calls": {}, "load_ms": {:.1f}, "first_frame_ms": {:.1f}, )"
       R"("texture_bytes": {}, "peak_memory_mib": {}}})",
-      scenario.name, room, frames.size(), percentile(frames, 50), percentile(frames, 99),
-      processor / double(std::max<size_t>(1, frames.size())), drawCalls, load, firstFrame, textureBytes,
+      scenario.name, room, measured, percentile(frames, 50), percentile(frames, 99), percentile(frames, 100),
+      whileDownloading, processor / double(std::max<size_t>(1, measured)), drawCalls, load, firstFrame, textureBytes,
       usage.ru_maxrss / 1024);
 }
 

@@ -18,6 +18,7 @@ void playthrough(const Scenario& scenario, const Setup& setup);
 void monkey(const Scenario& scenario, const Setup& setup);
 void gallery(const Scenario& scenario, const Setup& setup, const std::string& folder);
 /// Gives one JSON object.
-std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames);
+/// With `downloading`, every other block of frames runs while a pack downloads, and is reported apart.
+std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames, bool downloading);
 
 }  // namespace brevik

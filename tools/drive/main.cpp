@@ -17,6 +17,7 @@ struct Request {
   int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
   int seeds = 4;
   Frames frames = 600;
+  bool downloading = false;
   std::string folder;
 };
 
@@ -55,8 +56,10 @@ void describeOptions(CLI::App& command, Request& request) {
   command.add_subcommand("gallery", "Draw a sheet of each level and screen")
       ->add_option("DIR", request.folder)
       ->required();
-  command.add_subcommand("bench", "Measure each room")
-      ->add_option("--frames", request.frames, "At most so many a room");
+  CLI::App* bench = command.add_subcommand("bench", "Measure each room");
+  bench->add_option("--frames", request.frames, "At most so many a room");
+  bench->add_flag("--downloading", request.downloading,
+                  "Every other 30 frames while a pack downloads, from the config's packs_url or build/packs");
 }
 
 std::vector<Job> jobsFor(const std::string& name, const Request& request) {
@@ -77,7 +80,8 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
       jobs.push_back({scenario.name, [=] { gallery(scenario, setup, request.folder); }});
     } else if (name == "bench") {
       const char* comma = jobs.empty() ? "" : ",\n";
-      jobs.push_back({scenario.name, [=] { fmt::print("{}{}", comma, bench(scenario, setup, request.frames)); }});
+      jobs.push_back({scenario.name,
+                      [=] { fmt::print("{}{}", comma, bench(scenario, setup, request.frames, request.downloading)); }});
     } else {
       for (Setup seeded = setup; seeded.seed < setup.seed + request.seeds; ++seeded.seed) {
         jobs.push_back({fmt::format("{} (--seed {})", scenario.name, seeded.seed), [=] { monkey(scenario, seeded); }});
