@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-sil-andika fonts-quicksand fonts-noto-core fonts-wqy-microhei
 )
 # What the tests add: the formatter, and a screen, a mouse and a camera for the real program's window.
-TEST_PACKAGES=(clang-format xvfb xauth xdotool imagemagick)
+TEST_PACKAGES=(clang-format xvfb xauth xdotool imagemagick strace python3)
 
 say() { printf '\n== %s\n' "$*"; }
 
