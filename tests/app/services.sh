@@ -59,6 +59,7 @@ stop() {
   kill -TERM "$(gameProcess)"
   wait "$pid" || fail "the game did not end cleanly"
   pid=
+  ! grep -E '^[0-9]+ missing ' "$work/log" >&2 || fail "a picture, sound or line was missing"
   local took=$(((${EPOCHREALTIME/./} - began) / 1000))
   [[ -z ${1:-} ]] || ((took < $1)) || fail "quitting took $took ms"
 }
