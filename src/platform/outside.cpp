@@ -48,7 +48,8 @@ class AnalyticsService : public AnalyticsSink {
   void start(std::string_view id, std::string_view secretKey) override {
     const std::lock_guard lock(mutex);
     applicationId = id;
-    request.bearer = secretKey;
+    // Over plain HTTP anyone on the way could read the key, so it travels only over HTTPS.
+    if (request.url.starts_with("https://")) request.bearer = secretKey;
   }
 
   void send(std::string_view event, std::string_view text) override {
@@ -171,9 +172,10 @@ class StoreService : public Store {
 
   void askForRating() override { openLink(settings.ratingUrl); }
 
+  /// The store's page opens in the browser, which takes the child out of the game: once a run is enough.
   bool promote(std::string_view placement) override {
     const std::string& url = settings.promotionUrl;
-    if (!isStoreLink(url)) return false;
+    if (!isStoreLink(url) || std::exchange(promoted, true)) return false;
     openLink(fmt::format("{}{}placement={}", url, url.find('?') == std::string::npos ? '?' : '&', placement));
     return true;
   }
@@ -192,6 +194,7 @@ class StoreService : public Store {
 
  private:
   const StoreSettings settings;
+  bool promoted = false;  ///< the store promotion has opened this run
   Worker worker;
 };
 

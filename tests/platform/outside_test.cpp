@@ -105,6 +105,29 @@ TEST(ServedAnalytics, EventsArriveOnceAndInOrderAfterAnOutage) {
   EXPECT_EQ(authorization, "Bearer key");
 }
 
+TEST(ServedAnalytics, TheSecretKeyTravelsOnlyOverHttps) {
+  for (const auto scheme : {Server::Scheme::Https, Server::Scheme::Http}) {
+    std::mutex seen;
+    std::optional<std::string> authorization;
+    Served served(
+        [&](httplib::Server& http) {
+          http.set_pre_routing_handler([&](const auto& request, auto&) {
+            const std::lock_guard lock(seen);
+            authorization = request.get_header_value("Authorization");
+            return httplib::Server::HandlerResponse::Unhandled;
+          });
+        },
+        scheme);
+    const Record settings = served.server.config();
+    auto sink = connectAnalytics(settings.text("analytics1_url"), settings.text("ca_file"));
+    sink->start("app", "key");
+    sink->send("event", "1");
+    eventually([&] { return !served.batches("analytics1").empty(); });
+    const std::lock_guard lock(seen);
+    EXPECT_EQ(authorization, scheme == Server::Scheme::Https ? "Bearer key" : "") << settings.text("analytics1_url");
+  }
+}
+
 TEST(ServedGame, BothFormsOfAnEventArriveAndTheKeyIsNeverLogged) {
   Served served;
   auto setup = served.setup();
@@ -141,6 +164,19 @@ TEST(Store, OnlyWebAndStoreLinksAreOpened) {
   services().store->askForRating();
   EXPECT_FALSE(services().store->promote("start"));
   EXPECT_THAT(play.names(Event::Kind::Service), ElementsAre("open_link", "open_link"));
+}
+
+TEST(Store, ThePromotionOpensItsPageOnceARun) {
+  brevik::Setup setup;
+  setup.config.set("store_promotion_url", "https://store.example/promo?app=1");
+  Play play{setup};
+  EXPECT_TRUE(services().store->promote("start"));
+  EXPECT_FALSE(services().store->promote("pc"));
+  std::vector<std::string> opened;
+  for (const Event& event : play.events) {
+    if (event.kind == Event::Kind::Service && event.name == "open_link") opened.push_back(event.text);
+  }
+  EXPECT_THAT(opened, ElementsAre("https://store.example/promo?app=1&placement=start"));
 }
 
 }  // namespace
