@@ -17,6 +17,11 @@ constexpr int kAnimalsToGoal = 3;
 constexpr float kWalkingSpeed = 10;
 constexpr float kReach = 110;
 constexpr float kAppleDepth = -5;
+/// An animal at the top of the road is far away, and grows as it comes down.
+constexpr float kFarSize = 0.7f;
+constexpr float kShadowSize = 0.8f;
+/// An apple shrinks to this on its way into a mouth, so that it reads as a bite and not a mask.
+constexpr float kBiteSize = 0.5f;
 
 /// From -1 to 1, and most often near 0.
 float bellCurve() { return (randomReal(-1, 1) + randomReal(-1, 1) + randomReal(-1, 1)) / 3; }
@@ -32,6 +37,12 @@ void obj_col_rpt9_char::create() {
   // Its last step ends as it arrives.
   frame = float(frameCount() - 1 - int(downhill.length() / kWalkingSpeed) % frameCount());
   follow(std::move(downhill), kWalkingSpeed);
+  scale = both(kFarSize);
+}
+
+void obj_col_rpt9_char::draw(Canvas& canvas) {
+  canvas.draw(sprite("spr_col_fox_shadow"), pos, {.scale = scale * kShadowSize, .alpha = alpha});
+  drawUnpainted(canvas, *this, col_i, de_col);
 }
 
 SoundId obj_col_rpt9_char::makeSound(std::string_view occasion, SoundOptions how) const {
@@ -58,9 +69,11 @@ void obj_col_rpt9_char::eat() {
 
 void obj_col_rpt9_char::step() {
   if (colorf) de_col = approach(de_col, 0, 0.05f);
+  if (moving() && !colorf) scale = both(mix(kFarSize, 1, pathPosition()));
 }
 
 void obj_col_rpt9_char::pathEnd() {
+  scale = both(1);
   if (colorf) {
     destroy();
     return level.animalGone();
@@ -100,6 +113,13 @@ void obj_col_rpt9_apple::pickedUp() {
 void obj_col_rpt9_apple::step() {
   ColoursDrag::step();
   if (md && pos != start && std::exchange(spray, false)) level.shakeLeaves(pos);
+  if (hit) {
+    // Into the mouth, and smaller with every bite.
+    scale = both(fade.leaving ? kBiteSize * alpha : mix(1, kBiteSize, moving() ? pathPosition() : 1));
+  } else if (!fade.leaving) {
+    // A new apple swells on its branch, a little past its size and back.
+    scale = both(alpha < 1 ? 0.4f + 0.6f * alpha + 0.2f * std::sin(kPi * alpha) : 1);
+  }
 }
 
 void obj_col_rpt9_apple::dropped() {

@@ -30,7 +30,7 @@ class obj_col_rpt9_char : public Object {
   void step() override;
   void pathEnd() override;
   void animationEnd(std::string_view ended) override;
-  void draw(Canvas& canvas) override { drawUnpainted(canvas, *this, col_i, de_col); }
+  void draw(Canvas& canvas) override;
   SoundId makeSound(std::string_view occasion, SoundOptions how = {}) const;
   void walkOff();
 
