@@ -16,6 +16,9 @@ constexpr float kPortholeRadius = 30;
 constexpr float kReach = 320;
 constexpr float kThingSpeed = 22;
 constexpr Frames kSupplyPause = 5_frames;
+constexpr float kThingSize = 0.7f;
+/// A thing on its way in shrinks to what a porthole shows.
+constexpr float kSeatedSize = 0.4f;
 
 /// Counts seats and not portholes, so that a thing on its way in is never supplied a second time.
 bool isNeedy(const Rocket& rocket) {
@@ -93,7 +96,7 @@ obj_col_rpt6_item::obj_col_rpt6_item(obj_control_col_rpt6& of, int colour, std::
     : ColoursDrag(of), col(colour), item(std::move(word)), level(of) {
   setPicture(sprite(fmt::format("spr_col_{}_{}", getColor(colour), item)));
   play("idle_2");
-  scale = both(0.7f);
+  scale = both(kThingSize);
   depth = -10;
 }
 
@@ -119,6 +122,8 @@ void obj_col_rpt6_item::dropped() {
   if (std::exchange(level.insp, false)) random_insp();
   ++own->kil;
   boarding = own;
+  // It climbs in behind the hull, and shows through the clear portholes on its way.
+  depth = own->depth + 1;
   glideTo(own->pos, kThingSpeed);
 }
 
@@ -127,6 +132,7 @@ void obj_col_rpt6_item::step() {
     if (fadeOut(*this, 0.25f)) destroy();
     return;
   }
+  if (hit) scale = both(mix(kThingSize, kSeatedSize, pathPosition()));
   if (!md && !moving()) {
     phase += pace;
     pos = start + Vec2{std::sin(phase.x), std::sin(phase.y)} * 10;
@@ -136,7 +142,7 @@ void obj_col_rpt6_item::step() {
 }
 
 void obj_col_rpt6_item::pathEnd() {
-  depth = -10;
+  if (!boarding) depth = -10;
   level.armHint();
   if (boarding) boarding->board(item);
 }
