@@ -13,6 +13,12 @@ constexpr Vec2 kPairPlace{497, 266};
 constexpr Vec2 kBelowFingertip{0, 30};
 constexpr Color kRimAroundWhite{187, 187, 187};
 constexpr int kReportedPairs = 3;
+/// The pair shrinks on its way, to the size of the fox's feet.
+constexpr float kArrivingSize = 0.4f;
+constexpr float kWornSize = 0.4f;
+/// Where a worn sock sits on each leg, in the leg's own space.
+constexpr Vec2 kOnTheFoot{4, 19};
+constexpr std::array<std::string_view, 2> kLegs{"fox.leg_back", "fox.leg_front"};
 
 std::vector<Sock*> socksThatAre(const bool Sock::*flag) {
   std::vector<Sock*> socks;
@@ -67,10 +73,31 @@ void obj_col_rpt3_sock::draw(Canvas& canvas) {
   canvas.draw(sprite("spr_col_rpt3_sock_p"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
 }
 
-obj_col_rpt3_msocks::obj_col_rpt3_msocks(Color color, Callback arrived)
-    : Scenery(sprite("spr_col_rpt3_socks_m"), -1), onArrival(std::move(arrived)) {
+obj_col_rpt3_msocks::obj_col_rpt3_msocks(Ref<obj_col_rpt3_fox> to, Color color, Callback arrived)
+    : Scenery(sprite("spr_col_rpt3_socks_m"), -1), fox(std::move(to)), onArrival(std::move(arrived)) {
   scale = both(kPairSize);
   tint = color;
+}
+
+void obj_col_rpt3_msocks::step() {
+  if (alpha == 0) return;
+  scale = both(mix(kPairSize, kArrivingSize, std::min(1.f, pathPosition() * 1.4f)));
+  // Its way runs on past the fox's feet, so the fox puts the pair on as it gets there.
+  if (!fox || pos.x > fox->pos.x) return;
+  alpha = 0;
+  fox->socks = tint;
+}
+
+void obj_col_rpt3_fox::draw(Canvas& canvas) {
+  ColoursFox::draw(canvas);
+  if (!socks) return;
+  // Mirrored, so that the toes point the way the fox looks.
+  const Affine onFoot = Affine::of(kOnTheFoot, {-kWornSize, kWornSize});
+  for (const std::string_view leg : kLegs) {
+    const Affine place = bone(leg) * onFoot;
+    canvas.drawPlaced(sprite("spr_col_rpt3_sock"), place, *socks, alpha);
+    canvas.drawPlaced(sprite("spr_col_rpt3_sock_p"), place, kWhite, alpha);
+  }
 }
 
 void obj_col_rpt3_msocks::pathEnd() {
@@ -114,7 +141,7 @@ void obj_control_col_rpt3::create() {
   ColoursGame::create();
   if (shared().colors_learned == 0) shared().colors_learned = 3;
   spawn<obj_col_rpt3_back>(roomCentre());
-  addFox<obj_col_rpt3_fox>();
+  wearer = addFox<obj_col_rpt3_fox>();
   foxSpeak(instruction(), {this, &obj_control_col_rpt3::firstRequestSaid});
   startTask();
 }
@@ -176,7 +203,7 @@ void obj_control_col_rpt3::sockArrived() {
 void obj_control_col_rpt3::sendPair() {
   destroyAll<Sock>();
   speakLine("colors/rep2_top");
-  spawn<obj_col_rpt3_msocks>(kPairPlace, kColours[pass.colour()].display,
+  spawn<obj_col_rpt3_msocks>(kPairPlace, wearer, kColours[pass.colour()].display,
                              Callback{this, &obj_control_col_rpt3::pairArrived})
       .glideTo(fox->pos + Vec2{-160, 60}, 10);
 }

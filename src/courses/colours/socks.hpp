@@ -35,14 +35,24 @@ class obj_col_rpt3_sock : public mtObj {
   Squash pulse{*this, 0.9f, 0.1f};
 };
 
+/// Wears the last pair that it was given.
+class obj_col_rpt3_fox : public ColoursFox {
+ public:
+  void draw(Canvas& canvas) override;
+
+  std::optional<Color> socks;  ///< none until the first pair
+};
+
 /// The finished pair, on its way to the fox.
 class obj_col_rpt3_msocks : public Scenery {
  public:
-  obj_col_rpt3_msocks(Color color, Callback arrived);
+  obj_col_rpt3_msocks(Ref<obj_col_rpt3_fox> to, Color color, Callback arrived);
 
  private:
+  void step() override;
   void pathEnd() override;
 
+  Ref<obj_col_rpt3_fox> fox;
   Callback onArrival;
 };
 
@@ -62,8 +72,6 @@ class obj_col_rpt3_hand : public Object {
   Callback cb;
   bool sta = false;  ///< the first tap is done
 };
-
-class obj_col_rpt3_fox : public ColoursFox {};
 
 class obj_col_rpt3_next : public ColoursNext {
  public:
@@ -92,6 +100,7 @@ class obj_control_col_rpt3 : public ColoursGame {
   void pairArrived();
   void nextTask();
 
+  Ref<obj_col_rpt3_fox> wearer;
   bool matched = false;  ///< from the hit until the next task
   Timer pairDue{this, &obj_control_col_rpt3::sendPair};
 };
