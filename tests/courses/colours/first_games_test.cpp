@@ -175,6 +175,24 @@ TEST(Socks, AnOddPairIsPutBack) {
   play.playUntil([] { return movesMade() == 1; });
 }
 
+TEST(Socks, TheFoxPutsOnEachPairThatStaysInSightOnItsWay) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep3");
+  const auto& fox = play.await<obj_col_rpt3_fox>();
+  const auto& level = *first<obj_control_col_rpt3>();
+  for (int pair = 1; pair <= 2; ++pair) {
+    const Color asked = kColours[level.pass.colour()].display;
+    bool cutOff = false;
+    play.playUntil([&] {
+      for (const auto& flying : all<obj_col_rpt3_msocks>()) {
+        cutOff |= flying.alpha > 0 && view().intersection(flying.box()) != flying.box();
+      }
+      return fox.socks == asked && movesMade() == pair;
+    });
+    EXPECT_FALSE(cutOff) << "pair " << pair;
+  }
+}
+
 TEST(Cups, ACupStaysOnlyOnItsOwnSaucer) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep4");

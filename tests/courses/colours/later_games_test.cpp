@@ -74,6 +74,23 @@ TEST(Rockets, ThreeThingsWithoutARocketDoNotStopTheGame) {
   play.playUntil([] { return movesMade() == 1; }, seconds(90));
 }
 
+TEST(Rockets, AThingPutInARocketGoesInBehindItsHull) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep6");
+  play.until(
+      [] { return any<obj_col_rpt6_item>([](const auto& thing) { return thing.rocket() && thing.mt_enable; }); });
+  const auto& thing = *first<obj_col_rpt6_item>([](const auto& one) { return one.rocket() != nullptr; });
+  const auto& rocket = *thing.rocket();
+  play.drag(thing, rocket.pos + Vec2{0, -60});
+  play.step(1);
+  ASSERT_TRUE(thing.hit);
+  // Until it starts to fade away; it is still there then.
+  play.until([&] {
+    EXPECT_GT(thing.depth, rocket.depth);
+    return thing.alpha < 1;
+  });
+}
+
 TEST(House, APartFitsOnlyAFrameOfItsShapeAndPickingOneUpHidesTheButton) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep7");
