@@ -66,8 +66,9 @@ void obj_col_rpt4_hand::beginStep() {
 }
 
 void obj_col_rpt4_hand::step() {
-  // A finger that has found the item takes it over.
-  if (sta == Stage::Carrying && item && item->mt_devId_p && input().held(*item->mt_devId_p)) return destroy();
+  // A finger that has found the item takes it over; a hand left tapping at the spot it was taken from would point at
+  // nothing.
+  if (sta != Stage::Fading && item && item->mt_devId_p && input().held(*item->mt_devId_p)) return destroy();
   if (sta != Stage::Fading) return;
   alpha = approach(alpha, 0, 0.1f);
   if (alpha > 0) return;

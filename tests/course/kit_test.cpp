@@ -47,6 +47,20 @@ TEST(DragHand, GivesItsItemToAFingerAndNeverLeavesItHidden) {
   EXPECT_TRUE(parcel.visible);
 }
 
+TEST(DragHand, GoesWhenTheChildTakesTheItemBeforeItIsCarried) {
+  Stage stage;
+  auto& parcel = spawn<Parcel>({100, 400});
+  auto hand = showDragHand(parcel, {700, 400}, true);
+  stage.down(1, {60, 370});
+  stage.step(2);
+  EXPECT_FALSE(hand) << "no hand taps on where the thing was";
+  stage.move(1, {460, 170});
+  stage.step();
+  stage.up(1);
+  stage.step(20);
+  EXPECT_THAT(parcel.drops, ElementsAre(Vec2(500, 200))) << "the child's drop, not the hand's";
+}
+
 TEST(Fox, ANewSpeechReplacesTheOldAndReturnsToTheBoard) {
   Stage stage;
   auto& fox = spawn<LevelFox>(kFoxPlace);

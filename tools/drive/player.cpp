@@ -2,6 +2,7 @@
 
 #include "audio/voices.hpp"
 #include "course/fox.hpp"
+#include "course/hands.hpp"
 #include "course/level.hpp"
 
 namespace brevik {
@@ -22,6 +23,9 @@ bool someoneSpeaks() {
            return fox.animation().starts_with("speak_1") || fox.animation().starts_with("speak_2");
          });
 }
+
+/// A child watches a hand that shows a move to its end, rather than snatch the thing from under it.
+bool aHandShowsAMove() { return any<obj_col_rpt4_hand>(); }
 
 }  // namespace
 
@@ -72,7 +76,7 @@ bool Player::play(Frames frames) {
 
 void Player::think() {
   if (dialogs().isOpen()) return tap(dialogs().confirmButton());
-  if (someoneSpeaks() && ++listened < kPatience) return;
+  if ((someoneSpeaks() || aHandShowsAMove()) && ++listened < kPatience) return;
   listened = 0;
   const auto* next = first<obj_col_btnNext>([](const auto& button) { return button.visible && button.alpha >= 1; });
   if (tapsNext && next && tap(*next)) return;
