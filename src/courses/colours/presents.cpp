@@ -27,6 +27,9 @@ constexpr float kHeldDepth = -5;
 constexpr float kFreeDepth = -4;
 constexpr float kFrontDepth = -2;
 constexpr float kStowedDepth = -1;
+constexpr float kShelfDepth = 1;
+/// Where the party room's floor begins: a thing that ends above it needs a shelf.
+constexpr float kFloorTop = 405;
 
 const Design& design(Kind kind) { return kDesigns[size_t(kind)]; }
 
@@ -86,6 +89,10 @@ void obj_col_cons2_item::pathEnd() {
   depth = kStowedDepth;
   level.landed();
 }
+
+obj_col_cons2_shelf::obj_col_cons2_shelf() : Scenery(sprite("spr_col_cons2_shelf"), kShelfDepth) { alpha = 0; }
+
+void obj_col_cons2_shelf::step() { fadeIn(*this, 0.1f); }
 
 void obj_col_cons2_item::draw(Canvas& canvas) {
   if (pos == start) drawThingShadow(canvas, *this);
@@ -152,6 +159,8 @@ void obj_col_cons2_control::startRound() {
     Vec2 at = kCircleCentre + polar(140, float(turn + 120 * i));
     if (i == 0) at.y += 60;
     if (i == 2 && colour == "purple") at.y -= 25;
+    const float bottom = at.y + things[i].height() / 2;
+    if (bottom < kFloorTop) spawn<obj_col_cons2_shelf>({at.x, bottom});
     spawn<Item>(at, *this, things[i]);
   }
   containerDue.start(25_frames);
@@ -223,7 +232,7 @@ void obj_col_cons2_control::party() {
 }
 
 void obj_col_cons2_control::clearRound() {
-  destroyAll<Item, obj_col_container>();
+  destroyAll<Item, obj_col_container, obj_col_cons2_shelf>();
   nextRound.start(4_frames);
 }
 
