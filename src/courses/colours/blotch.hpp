@@ -21,7 +21,8 @@ class obj_col_blotch : public mtObj {
   Callback onNamed;
   Timer show{this};  ///< runs through its first frames
   Squash blink{*this, 0.92f, 0.1f};
-  bool sel = false;  ///< it has named its colour, and is outlined
+  bool sel = false;       ///< it has named its colour, and is outlined
+  float shadowAlpha = 0;  ///< its shadow fades in under the fresh paint
 };
 
 /// The painter. When the level is over it walks to where the next level's fox stands.
