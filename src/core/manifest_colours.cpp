@@ -193,7 +193,8 @@ Manifest coloursManifest(Room room) {
     case Room::rm_col_repeat1:
       return foxShadow() +
              Manifest{{"spr_col_bg_tile", "col_rpt1/pattern_repeat_1.png"},
-                      {"spr_col_cons_b", "col_cons1/spr_col_cons_b_0.png"}} +
+                      {"spr_col_cons_b", "col_cons1/spr_col_cons_b_0.png"},
+                      {"spr_col_shelf", "col_cons2/spr_col_cons2_shelf_0.png"}} +
              everyColoursItems();
     case Room::rm_col_repeat2:
       return foxShadow() +

@@ -14,10 +14,14 @@ void hush(obj_col_gameFox& fox) {
   if (fox.speaking()) fox.play(fox.col_fox_speak_anim);
 }
 
-void drawThingShadow(Canvas& canvas, const Object& thing) {
+Vec2 thingFoot(const Object& thing, Vec2 at, float scale) {
   constexpr float kAnimalFeet = 15;
   const float below = thing.picture().isSkeleton() ? kAnimalFeet : thing.picture().height() / 2;
-  canvas.draw(sprite("spr_col_fox_shadow"), thing.pos + Vec2{0, below * thing.scale.y},
+  return at + Vec2{0, below * scale};
+}
+
+void drawThingShadow(Canvas& canvas, const Object& thing) {
+  canvas.draw(sprite("spr_col_fox_shadow"), thingFoot(thing, thing.pos, thing.scale.y),
               {.scale = thing.scale, .alpha = thing.alpha});
 }
 

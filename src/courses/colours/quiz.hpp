@@ -23,6 +23,8 @@ class ColourPass {
 /// Drops what the fox is saying, so that the end of that speech cannot undo what it does next.
 void hush(obj_col_gameFox& fox);
 
+/// Where one of a colour's three things, drawn at `scale`, touches the ground: below a picture, at an animal's feet.
+Vec2 thingFoot(const Object& thing, Vec2 at, float scale);
 /// The soft shadow under one of a colour's three things.
 void drawThingShadow(Canvas& canvas, const Object& thing);
 

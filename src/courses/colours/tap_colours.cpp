@@ -15,6 +15,10 @@ constexpr std::array<std::array<Vec2, kThings>, 4> kLayouts{{
     {{{609, 244}, {750, 381}, {430, 387}, {282, 127}, {860, 114}}},
 }};
 constexpr float kAnimalDrop = 50;
+/// The playroom's two wall shelves hold the things at the top; the floor begins at the skirting board.
+/// A thing that stands between the two needs a little shelf of its own.
+constexpr float kWallShelvesBelow = 200;
+constexpr float kFloorTop = 398;
 
 }  // namespace
 
@@ -59,6 +63,9 @@ void obj_col_rpt1_item::step() {
 }
 
 void obj_col_rpt1_item::draw(Canvas& canvas) {
+  // Measured at rest, so that the shelf keeps still while the thing wobbles on it.
+  const Vec2 foot = thingFoot(*this, start, kSize);
+  if (foot.y > kWallShelvesBelow && foot.y < kFloorTop) canvas.draw(sprite("spr_col_shelf"), foot, {.alpha = alpha});
   drawThingShadow(canvas, *this);
   if (found && !fade.leaving) drawOutline(canvas, *this);
   drawDesaturated(canvas, *this, des);
