@@ -52,7 +52,8 @@ mtObj* targetAt(Vec2 point);
 std::optional<Vec2> touchPoint(const mtObj& target);
 
 /// Says how a room is played: `const Moves socks{Room::rm_col_repeat3, [](Player& player) { ... }};`.
-/// The moves are asked for whenever the player's finger is free and nobody is speaking. A room may have several.
+/// The moves are asked for whenever the player's finger is free, nobody is speaking and no hand is showing a move.
+/// A room may have several.
 struct Moves {
   Moves(Room room, std::function<void(Player&)> moves);
 };
