@@ -10,6 +10,8 @@ constexpr float kShapeRow = 106;
 constexpr float kRocketRow = 356;
 constexpr float kBob = 10;
 constexpr int kLoadsToGoal = 6;
+/// A shape is drawn once it is wholly faded in, at 0.05 a frame.
+constexpr Frames kShapeFadeIn = 20_frames;
 
 }  // namespace
 
@@ -80,7 +82,7 @@ void obj_control_shapes_repeat7::create() {
   setUp<obj_shapes_fox_repeat7>("sh_repeat7");
   instruct();
   for (const int column : irandom_arr(0, 2, 3)) addRocket({kColumns[column], kRocketRow});
-  startHints();
+  shapesShown.start(kShapeFadeIn);
 }
 
 void obj_control_shapes_repeat7::addRocket(Vec2 place) {

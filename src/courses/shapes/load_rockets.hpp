@@ -62,6 +62,8 @@ class obj_control_shapes_repeat7 : public ShapesLevel {
   std::string instruction() const override { return "shapes/shapes_repeat_7"; }
   void pointAtMove() override;
 
+  /// The first hand waits for the shapes, which show only once they have faded in.
+  Timer shapesShown{this, &obj_control_shapes_repeat7::startHints};
   std::vector<std::string> spare{kShapes.begin(), kShapes.end()};  ///< the shapes that no waiting rocket has
 };
 

@@ -184,6 +184,13 @@ TEST(LoadRockets, ANewShapeLeavesTheSlotOfADraggedOneFree) {
   }
 }
 
+TEST(LoadRockets, TheFirstHandWaitsForTheShapesToShow) {
+  Play play{{.run = 1}};
+  play.level(Course::Shapes, "repshapes7");
+  play.until([] { return any<obj_col_rpt4_hand>(); });
+  for (const auto& shape : all<item_repeat7>()) EXPECT_EQ(shape.alpha, 1);
+}
+
 TEST(Trace, EveryPathTurnsAtItsCornersAndLiesOnItsFillingsEdge) {
   Play play;
   play.level(Course::Shapes, "repshapes8");
