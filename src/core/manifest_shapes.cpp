@@ -73,9 +73,9 @@ Manifest ownPictures(Room room) {
                                {"spr_rect", "rep6_rectangle_1.png"},
                                {"spr_rect_sh", "rep6shadow_rectangle_1.png"},
                                {"spr_contour", "big_spr_contour_missile.png"}}) +
-             gameTile(6);
+             gamePlace(6, "launch");
     case Room::rm_shapes_repeat7:
-      return plainShapes(7, "repeat7/repeat7") + one("spr_rocket7", "repeat7/repeat7.json") + gameTile(7);
+      return plainShapes(7, "repeat7/repeat7") + one("spr_rocket7", "repeat7/repeat7.json") + gamePlace(7, "launch");
     case Room::rm_shapes_repeat8:
       return perShape(7, from("repeat8/", {{"spr_shape_{}0", "big_{}-trace_0.png"},
                                            {"spr_shape_{}1", "big_{}-trace_1.png"},
