@@ -4,6 +4,8 @@ namespace brevik {
 namespace {
 
 constexpr std::array<Vec2, 3> kPlaces{{{350, 175}, {550, 375}, {750, 175}}};
+/// Half a second from colour to grey.
+constexpr float kGreyingStep = 1.f / 15;
 
 }  // namespace
 
@@ -18,6 +20,7 @@ void item_cons2::pressed() {
   snd_tapCorrect();
   tap.start();
   if (std::exchange(md, true)) return;
+  colourLeft = 0;
   const std::string object = fmt::format("{}_{}", shared().current_shapes, ind);
   snd_qlfplay({"shapes/item/shapes_" + object});
   destroyAll<obj_tapHand>();
@@ -25,9 +28,15 @@ void item_cons2::pressed() {
   onNamed();
 }
 
+void item_cons2::turnGrey() {
+  md = false;
+  colourLeft = 1;
+}
+
 void item_cons2::step() {
   tap.step();
   fadeIn(*this, 0.05f);
+  colourLeft = std::max(0.f, colourLeft - kGreyingStep);
 }
 
 void item_cons2::draw(Canvas& canvas) {
@@ -35,8 +44,15 @@ void item_cons2::draw(Canvas& canvas) {
     drawOutline(canvas, *this);
     return drawSelf(canvas);
   }
-  const auto grey = canvas.use(shd_desaturateL);
-  drawSelf(canvas);
+  {
+    const auto grey = canvas.use(shd_desaturateL);
+    drawSelf(canvas);
+  }
+  if (colourLeft > 0) {
+    Look fading = look();
+    fading.alpha *= colourLeft;
+    drawSelf(canvas, pos, fading);
+  }
 }
 
 void obj_control_shapes_cons2::create() {
@@ -65,7 +81,7 @@ void obj_control_shapes_cons2::objectNamed() {
 }
 
 void obj_control_shapes_cons2::endRound() {
-  for (auto& item : all<item_cons2>()) item.md = false;
+  for (auto& item : all<item_cons2>()) item.turnGrey();
   showNext<obj_shapes_cons2_next>(950);
 }
 

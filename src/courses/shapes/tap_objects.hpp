@@ -12,6 +12,9 @@ class item_cons2 : public mtObj {
   const int ind;    ///< which of the shape's objects, from 1
   bool md = false;  ///< in colour
 
+  /// Ready to be named again: its colour drains away over a moment rather than vanishing at once.
+  void turnGrey();
+
  private:
   void create() override;
   void pressed() override;
@@ -20,6 +23,7 @@ class item_cons2 : public mtObj {
 
   Callback onNamed;
   TapPulse tap{*this};
+  float colourLeft = 0;  ///< of a picture turning grey, how much colour still shows over the grey
 };
 
 class cons2_pulse : public ShapesEffect {
