@@ -168,6 +168,25 @@ TEST(BoardGames, ABoardFinishedWhileTheFoxSpeaksIsStillLowered) {
   EXPECT_TRUE(fox.resting());
 }
 
+TEST(BoardGames, TheRightAnswerMovesAboutTheRow) {
+  for (const char* id : {"repshapes2", "repshapes5"}) {
+    SCOPED_TRACE(id);
+    Play play{{.run = 2}};
+    play.level(Course::Shapes, id);
+    Player player{play};
+    player.tapsNext = false;
+    std::set<float> places;
+    for (Frames left = seconds(200); left > 0 && movesMade() < 9; --left) {
+      if (const auto* right = first<BoardAnswer>([](const BoardAnswer& it) { return it.target && !it.destr; })) {
+        places.insert(right->pos.x);
+      }
+      player.step();
+    }
+    ASSERT_EQ(movesMade(), 9);
+    EXPECT_THAT(places, SizeIs(testing::Gt(1)));
+  }
+}
+
 TEST(LoadRockets, ANewShapeLeavesTheSlotOfADraggedOneFree) {
   for (int seed = 1; seed <= 6; ++seed) {
     Play play{{.run = 2, .seed = seed}};
