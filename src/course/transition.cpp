@@ -1,5 +1,7 @@
 #include "course/transition.hpp"
 
+#include <algorithm>
+
 #include "course/greeting.hpp"
 #include "course/kit.hpp"
 #include "course/levels.hpp"
@@ -14,6 +16,17 @@ namespace {
 constexpr Rect kSlice = Rect::at({150, 100}, {728, 432});
 constexpr Rect kFoxWindow{153, 40, 874, 472};
 constexpr Vec2 kRoadBelowStop{0, 48};
+/// The slice is drawn centred in the room, so a point of it shows moved by this.
+constexpr Vec2 kSliceToRoom = Vec2{512, 256} - kSlice.centre();
+
+// The walker's own place ends on the next level, where its picture would hide the level's. So it is drawn left of
+// its place, clear of that level's picture and at least as far as the map draws its fox beside a level, on the road.
+constexpr float kBesideLevel = 120;
+constexpr float kClear = 6;        ///< between the walker and the next level's picture
+constexpr float kShowsWhole = 56;  ///< from the walker's origin to the edge of its picture, with a little room
+/// The fox's feet stand about 20 above its origin, and its place 4 below the road's middle: without lowering it by
+/// this it would tread the road's upper edge, and seem to float over a steep stretch.
+constexpr float kFeetOnRoad = 16;
 
 bool hugIsDue() {
   const Shared& state = shared();
@@ -76,7 +89,13 @@ void obj_col_map_trans::buildSlice() {
   }
   scr = slice.snapshot();
   loaded_resources().emplace_back(scr, "trans_map");
-  spawn<obj_col_map_trans_fox>(stopOf(done) + Vec2{0, -8}, stopOf(done + 1) + Vec2{0, -8},
+  obj_col_map_trans_fox::Road road{.nextReach = sprite("spr_mc_" + ids[done + 1]).origin().x - kSliceToRoom.x};
+  for (const int level : {done - 1, done}) {
+    for (const Vec2 point : roadPoints(stopOf(level) + kRoadBelowStop, stopOf(level + 1) + kRoadBelowStop)) {
+      road.centre.push_back(point + kSliceToRoom);
+    }
+  }
+  spawn<obj_col_map_trans_fox>(stopOf(done) + Vec2{0, -8}, stopOf(done + 1) + Vec2{0, -8}, std::move(road),
                                Callback{this, [this] { arrived.start(20_frames); }});
 }
 
@@ -96,6 +115,9 @@ void obj_col_map_trans_fox::create() {
   setPicture(travellerPicture());
   windowFrame = loadSprite("trans_frame", "map_colors/spr_move-repeat.png");
   scale = both(0.54f);
+  startBack = std::clamp(pos.x - (kFoxWindow.left + kShowsWhole), 0.f, kBesideLevel);
+  // Measured standing, as it will stand on arrival.
+  endBack = std::max(kBesideLevel, road.nextReach + box().right - pos.x + kClear);
   depth = -1;
   snd(shared().cur_learn == Course::Numbers ? "mainmenu_engine" : "gc_fox_steps", {.loop = true});
   follow(Path(roadPoints(pos, target)), 4.6f);
@@ -111,10 +133,27 @@ void obj_col_map_trans_fox::pathEnd() {
   onArrival();
 }
 
+float obj_col_map_trans_fox::roadHeight(float x) const {
+  const auto& line = road.centre;
+  const auto after = std::ranges::find_if(line, [x](Vec2 point) { return point.x > x; });
+  if (after == line.begin()) return line.front().y;
+  if (after == line.end()) return line.back().y;
+  const Vec2 before = *std::prev(after);
+  return mix(before.y, after->y, (x - before.x) / (after->x - before.x));
+}
+
+Vec2 obj_col_map_trans_fox::standing() const {
+  if (road.centre.empty()) return pos;
+  const float back = mix(startBack, endBack, pathPosition());
+  // The boat already sits on its route; the fox is lowered onto the middle of the road.
+  const float feet = shared().cur_learn == Course::Numbers ? 0 : kFeetOnRoad;
+  return pos + Vec2{-back, roadHeight(pos.x - back) - roadHeight(pos.x) + feet};
+}
+
 void obj_col_map_trans_fox::draw(Canvas& canvas) {
   {
     const auto clipped = canvas.use(shd_rectCutOut, {{"v_rect", kFoxWindow}});
-    drawSelf(canvas);
+    drawSelf(canvas, standing(), look());
   }
   canvas.draw(windowFrame, roomCentre());
 }

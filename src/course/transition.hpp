@@ -1,6 +1,8 @@
 // Between two levels: a high five, a walk along a slice of the map, or a hug from the fox's mother.
 #pragma once
 
+#include <vector>
+
 #include "ui/backgrounds.hpp"
 
 namespace brevik {
@@ -16,16 +18,31 @@ class obj_col_map_trans : public Object {
   Timer arrived{this, &obj_col_map_trans::startNextLevel};
 };
 
+/// Walks, or sails, from the finished level to the next one along the slice's road.
 class obj_col_map_trans_fox : public Object {
  public:
-  obj_col_map_trans_fox(Vec2 to, Callback arrived) : target(to), onArrival(std::move(arrived)) {}
+  /// The road that it is drawn on: the centre line in the room, from the stop before the finished level to the next
+  /// stop; and how far the next level's picture reaches to the left of the walker's place there.
+  struct Road {
+    std::vector<Vec2> centre;
+    float nextReach = 0;
+  };
+  obj_col_map_trans_fox(Vec2 to, Road road, Callback arrived)
+      : target(to), road(std::move(road)), onArrival(std::move(arrived)) {}
+
+  /// Where it is drawn: on the road, a little short of its place, as the map's fox stands beside its level.
+  Vec2 standing() const;
 
  private:
   void create() override;
   void pathEnd() override;
   void draw(Canvas& canvas) override;
+  float roadHeight(float x) const;
 
   Vec2 target;
+  Road road;
+  float startBack = 0;  ///< how far left of its place it is drawn at the start, where the window's edge is near
+  float endBack = 0;    ///< and at the end, clear of the next level's picture
   Callback onArrival;
   Picture windowFrame;
 };

@@ -1,8 +1,10 @@
 #include "course/map.hpp"
 
+#include "core/sprites.hpp"
 #include "course/eye_break.hpp"
 #include "course/greeting.hpp"
 #include "course/legacy.hpp"
+#include "course/levels.hpp"
 #include "course/map_scenery.hpp"
 #include "course/profiles.hpp"
 #include "course/progress.hpp"
@@ -147,6 +149,12 @@ TEST(MapTransition, TheFoxWalksFromOneStopToTheNext) {
     play.until([&] { return !fox.moving(); });
     EXPECT_NEAR(distance(fox.pos, to), 0, 0.02) << int(course);
     EXPECT_THAT(play.sounds(), Contains("snd_new_level"));
+
+    // Its place is the next level's own, but it is drawn standing beside that level's picture, not over it.
+    const Picture next = sprite("spr_mc_" + levelList(course)[level + 1]);
+    const float nextLeft = to.x - 2 - next.origin().x;  // the slice shows 2 units left of where it was drawn
+    EXPECT_LT(fox.box().moved(fox.standing() - fox.pos).right, nextLeft) << int(course);
+    EXPECT_GT(fox.standing().x, to.x - 250) << int(course);
   }
 }
 
