@@ -1,6 +1,7 @@
 #include "courses/colours/backpack.hpp"
 
 #include "course/profiles.hpp"
+#include "courses/colours/quiz.hpp"
 
 namespace brevik {
 namespace {
@@ -16,6 +17,22 @@ constexpr Placed kSets[][kThings]{
     {{"trousers", {310, 430}}, {"slippers", {502, 433}}, {"hat", {744, 266}}, {"water", {819, 395}}, {"glasses", {960, 215}}},
     {{"jacket", {168, 198}}, {"apple", {359, 335}}, {"shoes", {709, 418}}, {"socks", {398, 438}}, {"camera", {331, 108}}}};
 // clang-format on
+// The sky things hang by their straps from the branch above them, the jacket from a peg in the trunk; the rest lie
+// on the grass, the stump or the rock.
+constexpr std::pair<std::string_view, obj_way2_item::Rest> kRests[]{{"binoculars", obj_way2_item::Rest::Cord},
+                                                                    {"camera", obj_way2_item::Rest::Cord},
+                                                                    {"jacket", obj_way2_item::Rest::Peg}};
+constexpr float kBranchY = 40;     ///< inside the branch, over the hanging things
+constexpr float kStrapAbove = 50;  ///< from a hanging thing's middle to the top of its strap
+constexpr Vec2 kPegBelowCollar{0, -48};
+constexpr Color kBranchWood{183, 141, 100};
+constexpr Color kPegWood{138, 90, 54};
+constexpr float kGroundShadow = 0.55f;
+// On the fox's back, over its left shoulder, and the hop from the ground up to it.
+constexpr Vec2 kOnBack{-64, -178};
+constexpr float kOnBackScale = 0.85f;
+constexpr int kSwingFrames = 14;
+constexpr float kSwingHeight = 90;
 constexpr std::array kPraise{"colors/way2_find", "colors/way2_yes", "colors/way2_take", "colors/way2_need"};
 constexpr Vec2 kOpening{547, 256};
 constexpr float kReach = 140;
@@ -30,7 +47,34 @@ void obj_way2_backpack::show(std::string_view name, float speed) {
 }
 
 obj_way2_item::obj_way2_item(obj_way_control_2& of, std::string_view name)
-    : HandedThing(sprite(fmt::format("spr_way2_{}", name))), level(of) {}
+    : HandedThing(sprite(fmt::format("spr_way2_{}", name))), level(of), rest(Rest::Ground) {
+  for (const auto& [thing, how] : kRests)
+    if (thing == name) rest = how;
+}
+
+void obj_way2_item::draw(Canvas& canvas) {
+  const bool atHome = !md && !moving() && !hide && pos == start;
+  switch (rest) {
+    case Rest::Cord:
+    case Rest::Peg:
+      break;
+    case Rest::Ground:
+      if (atHome)
+        canvas.draw(sprite("spr_col_fox_shadow"), thingFoot(*this, pos, kGroundShadow),
+                    {.scale = both(kGroundShadow), .alpha = alpha * 0.8f});
+      break;
+  }
+  drawSelf(canvas);
+  // The twig or peg goes in front of the strap or collar, so that the thing plainly hangs from it.
+  if (rest == Rest::Cord) {
+    const Vec2 knot = start - Vec2{0, kStrapAbove};
+    canvas.line({knot.x - 16, kBranchY}, knot, 11, kBranchWood, alpha);
+    canvas.circle(knot, 5.5f, kBranchWood, alpha);
+  } else if (rest == Rest::Peg) {
+    canvas.circle(start + kPegBelowCollar, 9, kPegWood, alpha);
+    canvas.circle(start + kPegBelowCollar + Vec2{-2, -2}, 4, kBranchWood, alpha);
+  }
+}
 
 bool obj_way2_item::busy() const {
   return any<obj_way2_item>([](const obj_way2_item& thing) { return thing.md || thing.moving(); });
@@ -59,7 +103,10 @@ void obj_way2_item::arrived() {
   if (hit) level.thingArrived();
 }
 
-void obj_way2_fox::teachNextButton() {
+void obj_way2_fox::teachNextButton(obj_way2_backpack& bag) {
+  bagFrom = bag.pos;
+  bagSwing = 0;
+  bag.visible = false;
   ntut = true;
   play("run_1");
   glideTo({810, pos.y - 60}, 12);
@@ -87,6 +134,14 @@ void obj_way2_fox::point() {
 void obj_way2_fox::draw(Canvas& canvas) {
   if (!ntut) return ColoursFox::draw(canvas);
   canvas.fill(kBlack, 0.6f);
+  if (bagSwing >= 0) {
+    // It swings up from the ground in an arc, then rides on the fox's back wherever it runs.
+    const float t = std::min(1.f, float(bagSwing++) / kSwingFrames);
+    const float eased = t * t * (3 - 2 * t);
+    Vec2 at = bagFrom + (pos + kOnBack - bagFrom) * eased;
+    at.y -= kSwingHeight * 4 * t * (1 - t);
+    canvas.draw(sprite("spr_way2_backpack_1"), at, {.scale = both(mix(1.f, kOnBackScale, eased))});
+  }
   drawSelf(canvas);
 }
 
@@ -157,7 +212,7 @@ void obj_way_control_2::startLesson() {
   setTouchable<obj_way2_next>(false);
   // The end of a speech would take the fox out of its run, and the button would never wake.
   destroyAll<VoiceQueue>();
-  cha->teachNextButton();
+  cha->teachNextButton(*backpack);
 }
 
 void obj_way_control_2::hintDue() {

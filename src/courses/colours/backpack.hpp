@@ -29,6 +29,9 @@ class obj_way2_item : public HandedThing {
  public:
   obj_way2_item(obj_way_control_2& of, std::string_view name);
 
+  /// What keeps a thing where it waits: a cord from the branch, a peg in the trunk, or the ground it lies on.
+  enum class Rest { Ground, Cord, Peg };
+
   /// Another thing is being moved, or this one is on its way.
   bool busy() const;
 
@@ -37,13 +40,16 @@ class obj_way2_item : public HandedThing {
   void endStep() override;
   void dropped() override;
   void arrived() override;
+  void draw(Canvas& canvas) override;
 
   obj_way_control_2& level;
+  Rest rest;
 };
 
 class obj_way2_fox : public ColoursFox {
  public:
-  void teachNextButton();
+  /// Puts the packed backpack on and sets off to show the next button.
+  void teachNextButton(obj_way2_backpack& bag);
 
   bool help_speak = true;  ///< it answers taps
   bool ntut = false;       ///< it is teaching the next button
@@ -54,6 +60,8 @@ class obj_way2_fox : public ColoursFox {
   void draw(Canvas& canvas) override;
   void point();
 
+  Vec2 bagFrom;       ///< where the backpack stood before the fox swung it on
+  int bagSwing = -1;  ///< frames since the backpack left the ground; none before the lesson
   SoundId steps;
   Timer again{this, &obj_way2_fox::point};
 };
