@@ -31,6 +31,7 @@ constexpr float kGroundShadow = 0.55f;
 // On the fox's back, over its left shoulder, and the hop from the ground up to it.
 constexpr Vec2 kOnBack{-64, -178};
 constexpr float kOnBackScale = 0.85f;
+constexpr float kOnGroundScale = 1.65f;  ///< the small picture drawn as large as the backpack standing in the camp
 constexpr int kSwingFrames = 14;
 constexpr float kSwingHeight = 90;
 constexpr std::array kPraise{"colors/way2_find", "colors/way2_yes", "colors/way2_take", "colors/way2_need"};
@@ -140,7 +141,7 @@ void obj_way2_fox::draw(Canvas& canvas) {
     const float eased = t * t * (3 - 2 * t);
     Vec2 at = bagFrom + (pos + kOnBack - bagFrom) * eased;
     at.y -= kSwingHeight * 4 * t * (1 - t);
-    canvas.draw(sprite("spr_way2_backpack_1"), at, {.scale = both(mix(1.f, kOnBackScale, eased))});
+    canvas.draw(sprite("spr_way2_backpack_1"), at, {.scale = both(mix(kOnGroundScale, kOnBackScale, eased))});
   }
   drawSelf(canvas);
 }
