@@ -208,8 +208,7 @@ Rect letterbox(Vec2 port, Vec2 window) {
 }
 
 struct GlRenderer::Impl {
-  /// Textures hold their top row first; the window has it last.
-  /// Before the target is bound, as making them draws elsewhere.
+  /// Makes the smaller copies that the batches will read: before the target is bound, as making them draws elsewhere.
   void makeSmallerCopies(std::span<const Batch> batches) {
     if (!canShrink) return;
     for (const Batch& batch : batches) {
@@ -220,6 +219,7 @@ struct GlRenderer::Impl {
     }
   }
 
+  /// Textures hold their top row first; the window has it last.
   void run(Rect area, bool flipped, std::span<const Batch> batches, std::span<const Vertex> vertices) {
     const Vec2 k{2 / area.width(), (flipped ? -2.f : 2.f) / area.height()};
     const std::array view{k.x, k.y, -area.centre().x * k.x, -area.centre().y * k.y};
