@@ -2,47 +2,10 @@
 # A grown-up in the real program: fails the sum, passes it, names a second child on the keyboard, switches between
 # the two, silences the game, and finds all of it as it was after a restart.
 set -euo pipefail
-game=$(readlink -f "$1")/brevik
-if [[ ${2:-} != inside ]]; then
-  exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$1" inside
-fi
-work=$(mktemp -d)
-pid=
-trap '[[ -z $pid ]] || kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-export LANG=en_US.UTF-8 LANGUAGE=
+source "$(dirname "$0")/in_window.sh" "$1" 1280x720 "${2:-}"
 save=$work/save
+open() { start --launcher "env SDL_AUDIODRIVER=dummy" "$save"; }
 
-fail() {
-  echo "FAILED: $*" >&2
-  [[ ! -f $work/log ]] || tail -n 15 "$work/log" >&2
-  exit 1
-}
-
-# The log is read from a mark on, so that what an earlier visit wrote does not count.
-mark=0
-remember() { mark=$(wc -l <"$work/log"); }
-since() { tail -n +$((mark + 1)) "$work/log" 2>/dev/null | grep -q -- "$1"; }
-await() {
-  for _ in $(seq 600); do
-    since "$1" && return
-    kill -0 "$pid" || fail "the game ended while waiting for '$1'"
-    sleep 0.1
-  done
-  fail "never saw '$1'"
-}
-# click X Y, in the room: at 1280x720 a unit is 1.25 pixels, and the view starts at y = -32.
-click() { xdotool mousemove $(($1 * 5 / 4)) $((($2 + 32) * 5 / 4)) sleep 0.4 click 1; }
-start() {
-  rm -f "$work/log"
-  mark=0
-  SDL_AUDIODRIVER=dummy "$game" --save-dir "$save" --log "$work/log" &
-  pid=$!
-}
-stop() {
-  kill -TERM "$pid"
-  wait "$pid" || fail "the game did not end cleanly"
-  pid=
-}
 # The sum is new at each opening, so the answers are tried in turn; each wrong one closes the gate.
 passGate() {
   for try in $(seq 40); do
@@ -67,7 +30,7 @@ current() { grep -o '"player":"[0-9a-f]*"' "$save/parent.dat" | cut -d'"' -f4; }
 typed='Zoë "<b>" Ливияxyz'
 kept='"name":"Zoë \"<b>\" Ливия"'
 
-start
+open
 await "room rm_langsel"
 click 210 30
 await "room rm_menu_game"
@@ -128,7 +91,7 @@ grep -q '^music=0' "$save/settings.ini" || fail "the voices switch was not saved
 stop
 
 # After a restart: the same child, the same two names, and no sound at all.
-start
+open
 await "room rm_menu_game"
 sleep 2
 ! grep -q "^[0-9]* \(sound\|voice\) " "$work/log" || fail "the silenced game made a sound after the restart"

@@ -4,65 +4,22 @@
 # request within 30 seconds shows nothing; analytics arrive in both forms. With a server that never answers, it quits
 # at once.
 set -euo pipefail
-build=$(readlink -f "$1")
-game=$build/brevik
-if [[ ${2:-} != inside ]]; then
-  exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$1" inside
-fi
-work=$(mktemp -d)
-pid= server= silent=
-trap 'for p in $pid $server $silent; do kill $p 2>/dev/null || true; done; rm -rf "$work"' EXIT
-export LANG=en_US.UTF-8 LANGUAGE= SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/in_window.sh" "$1" 1280x720 "${2:-}"
+export SDL_AUDIODRIVER=dummy
+failLines='^[0-9]+ (room|service)'
 
-fail() {
-  echo "FAILED: $*" >&2
-  [[ ! -f $work/log ]] || grep -E '^[0-9]+ (room|service)' "$work/log" | tail -n 15 >&2
-  exit 1
-}
-
-# How many lines of the log hold TEXT.
-count() {
-  local lines
-  lines=$(grep -cs -- "$1" "$work/log" || true)
-  echo "${lines:-0}"
-}
-# await TEXT [COUNT]: until the log holds TEXT COUNT times.
-await() {
-  for _ in $(seq 900); do
-    (($(count "$1") >= ${2:-1})) && return
-    kill -0 "$pid" || fail "the game ended while waiting for '$1'"
-    sleep 0.1
-  done
-  fail "never saw '$1'"
-}
-# The frame of the last line that holds TEXT.
-frameOf() { grep -- "$1" "$work/log" | tail -n 1 | cut -d' ' -f1; }
-# click X Y, in the room: at 1280x720 a unit is 1.25 pixels, and the view starts at y = -32.
-click() { xdotool mousemove $(($1 * 5 / 4)) $((($2 + 32) * 5 / 4)) sleep 0.5 click 1; }
-
-# start SAVE [OPTION...]: a first launch, through the language screen to the course map of colours.
-start() {
-  rm -f "$work/log"
-  ${launcher:-} "$game" --save-dir "$work/$1" --log "$work/log" "${@:2}" &
-  pid=$!
+# enter SAVE [OPTION...]: a first launch, through the language screen to the course map of colours.
+enter() {
+  start ${launcher:+--launcher "$launcher"} "$work/$1" "${@:2}"
   await "room rm_langsel"
   click 210 30
   await "room rm_menu_game"
   click 263 146
   await "room rm_menu_map"
 }
-# The game itself, under strace too.
-gameProcess() { pgrep -P "$pid" -x brevik || echo "$pid"; }
-# stop [MILLISECONDS]: asks the game to end, and fails if it takes longer.
-stop() {
-  local began=${EPOCHREALTIME/./}
-  kill -TERM "$(gameProcess)"
-  wait "$pid" || fail "the game did not end cleanly"
-  pid=
-  ! grep -E '^[0-9]+ missing ' "$work/log" >&2 || fail "a picture, sound or line was missing"
-  local took=$(((${EPOCHREALTIME/./} - began) / 1000))
-  [[ -z ${1:-} ]] || ((took < $1)) || fail "quitting took $took ms"
-}
+# The frame of the last line that holds TEXT.
+frameOf() { grep -- "$1" "$work/log" | tail -n 1 | cut -d' ' -f1; }
+
 # From the map into its first level and home again; with banners, while one stands on the right and not over the level.
 throughLevel() {
   [[ -z ${banners:-} ]] || await "banner 0 right" $(($(count "banner 0 right") + 1))
@@ -73,15 +30,16 @@ throughLevel() {
 }
 
 # Alone, it speaks to nobody.
-launcher="strace -f -qq -e trace=connect -o $work/trace" start alone
+launcher="strace -f -qq -e trace=connect -o $work/trace" enter alone
 throughLevel
 stop
 ! grep -E 'sa_family=AF_INET6?\b' "$work/trace" || fail "an internet socket was opened without a config file"
 
 "$build/brevik-serve" --port 0 --out "$work/served" >"$work/served.log" &
 server=$!
+others+=("$server")
 for _ in $(seq 100); do [[ -s $work/served/config.json ]] && break || sleep 0.1; done
-start served --config "$work/served/config.json"
+enter served --config "$work/served/config.json"
 banners=yes
 await "banner 1 left"
 await "banner 0 right"
@@ -108,6 +66,7 @@ held = []
 while True: held.append(s.accept())
 ' >"$work/port" &
 silent=$!
+others+=("$silent")
 for _ in $(seq 100); do [[ -s $work/port ]] && break || sleep 0.1; done
 host=127.0.0.1:$(<"$work/port")
 cat >"$work/silent.json" <<EOF
@@ -115,6 +74,6 @@ cat >"$work/silent.json" <<EOF
  "analytics1_url": "http://$host/analytics1", "analytics2_url": "http://$host/analytics2",
  "mediation_host": "$host", "promotion_host": "$host"}
 EOF
-start silent --config "$work/silent.json"
+enter silent --config "$work/silent.json"
 stop 1500
 echo "services: no socket alone; banners alternate, adverts keep 30 s apart, analytics arrive, a silent server lets go"
