@@ -1,7 +1,10 @@
 #include "core/room_change.hpp"
 
+#include <optional>
+
 #include "core/hooks.hpp"
 #include "core/log.hpp"
+#include "core/manifest.hpp"
 #include "core/shared.hpp"
 #include "core/sprites.hpp"
 #include "engine/device.hpp"
@@ -15,20 +18,31 @@ constexpr Vec2 kSnapshotPlace{512, 288};
 constexpr float kInFrontOfEverything = -100000;
 constexpr float kWidestRatio = 2;
 
-void loadFor(Room room) {
-  auto& loader = spawn<obj_loader>({}, room);
+void loadFor(Room room, Manifest manifest) {
+  auto& loader = spawn<obj_loader>({}, room, std::move(manifest));
   loader.load();
   loader.destroy();
 }
 
+/// The next room's pictures are chosen now, from the state as it is, and loaded as the room changes, once the last
+/// room's things are gone.
+void enter(Room room, Loader loader) {
+  const bool tall = isOneOf(room, Room::rm_start, Room::rm_check_lang);
+  std::optional<Manifest> pictures;
+  if (loader == Loader::On) pictures = room_manifest(room);
+  world().goTo({int(room),
+                std::string(roomName(room)),
+                {1024, tall ? 576 : 512},
+                [room, pictures = std::move(pictures)] {
+                  fitToScreen();
+                  if (pictures) loadFor(room, *pictures);
+                },
+                [room] { hooks().populate(room); }});
+}
+
 }  // namespace
 
-void room_goto(Room room) {
-  const bool tall = isOneOf(room, Room::rm_start, Room::rm_check_lang);
-  world().goTo({int(room), std::string(roomName(room)), {1024, tall ? 576 : 512}, fitToScreen, [room] {
-                  hooks().populate(room);
-                }});
-}
+void room_goto(Room room) { enter(room, Loader::Off); }
 
 void room_goto_f(Room room, Loader loader) {
   Shared& state = shared();
@@ -38,8 +52,7 @@ void room_goto_f(Room room, Loader loader) {
   }
   dlog(state.current_shapes);
   if (const Picture last = screenshot()) spawn<obj_scTrans_f>(kSnapshotPlace, last);
-  if (loader == Loader::On) loadFor(room);
-  room_goto(room);
+  enter(room, loader);
 }
 
 void room_goto_s(Room room) {
@@ -47,8 +60,7 @@ void room_goto_s(Room room) {
     last.setOrigin({});
     spawn<obj_scTrans_s>(kSnapshotPlace, last);
   }
-  loadFor(room);
-  room_goto(room);
+  enter(room, Loader::On);
 }
 
 void fitToScreen() {

@@ -8,8 +8,8 @@ namespace brevik {
 
 enum class Loader { Off, On };
 
-/// Changes room under a crossfade, once the running handler is done. The new room's manifest is loaded during the
-/// call, so set the shared state that it depends on first.
+/// Changes room under a crossfade, once the running handler is done. The new room's manifest is decided during the
+/// call, so set the shared state that it depends on first; its pictures load at the change.
 void room_goto_f(Room room, Loader loader = Loader::On);
 /// The same, with the old frame sliding out to the left.
 void room_goto_s(Room room);

@@ -1,5 +1,6 @@
 #include "core/sprites.hpp"
 
+#include <set>
 #include <utility>
 
 #include "core/log.hpp"
@@ -114,10 +115,17 @@ void obj_loader::freeRoomPictures() {
 }
 
 void obj_loader::load() {
-  // Held a moment longer, so that a file which both rooms use is not read again.
-  const auto leaving = loaded_resources();
+  // What the next room uses too is held a moment longer, so that its file is not read again. The rest goes first, so
+  // that the two rooms' pictures are never in memory together.
+  std::set<std::string_view> nextFiles;
+  for (const ManifestEntry& entry : next) nextFiles.insert(entry.file);
+  std::vector<Picture> common;
+  for (const auto& [picture, name] : loaded_resources()) {
+    const auto file = registry().manifestFiles.find(name);
+    if (file != registry().manifestFiles.end() && nextFiles.contains(file->second)) common.push_back(picture);
+  }
   freeRoomPictures();
-  loadManifest(room_manifest(target));
+  loadManifest(next);
 }
 
 void obj_loader::notice(const Notice& notice) {

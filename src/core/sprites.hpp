@@ -25,16 +25,18 @@ void loadWholeRunSkeletons();
 /// The pictures that the next room change frees, with their names.
 std::deque<std::pair<Picture, std::string>>& loaded_resources();
 
-/// Frees the pictures of the room being left, and loads those of the next.
+/// Frees the pictures of the room being left, and loads those of the next, as its manifest stood when the change was
+/// asked for.
 class obj_loader : public Object {
  public:
-  explicit obj_loader(Room room) : target(room) {}
+  obj_loader(Room room, Manifest manifest) : target(room), next(std::move(manifest)) {}
 
   void load();
   void freeRoomPictures();
   void notice(const Notice& notice) override;
 
   Room target;
+  Manifest next;
 };
 
 void loadManifest(const Manifest& manifest);

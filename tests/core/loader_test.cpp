@@ -28,6 +28,33 @@ TEST(Loader, ARoomChangeFreesAllButPersistentPictures) {
   EXPECT_EQ(graphics().usage().textures, before.textures + 1);
 }
 
+TEST(Loader, TheNextRoomLoadsOnlyOnceTheLastRoomsThingsAreGone) {
+  Stage stage{{.run = 2, .render = true}};
+  const auto bare = graphics().usage();
+  const Manifest menu = room_manifest(Room::rm_menu_game);
+  const auto next = std::ranges::find_if(menu, [](const ManifestEntry& entry) { return !entry.p; });
+  ASSERT_NE(next, menu.end());
+  loadManifest({{"only here", kShadow}, {"there too", next->file}});
+
+  struct Leaver : Object {
+    void roomEnd() override { sawNext = bool(findSprite(name)) || graphics().usage().textures != textures; }
+    std::string name;
+    int textures = 0;
+    bool sawNext = true;
+  };
+  auto& leaver = spawn<Leaver>({});
+  leaver.name = next->name;
+  const bool* sawNext = &leaver.sawNext;
+  room_goto_f(Room::rm_menu_game);
+  leaver.textures = graphics().usage().textures;  // with the last frame's picture, for the crossfade
+  EXPECT_FALSE(findSprite(next->name)) << "chosen at the call, loaded at the change";
+  stage.step();
+  EXPECT_FALSE(*sawNext) << "the leaving room's things still lived while the next room's pictures loaded";
+  EXPECT_TRUE(findSprite(next->name));
+  EXPECT_FALSE(findSprite("only here") || findSprite("there too"));
+  EXPECT_GT(graphics().usage().textures, bare.textures);
+}
+
 TEST(Loader, ADamagedFileIsAMissingOneWithAndWithoutARenderer) {
   for (const bool render : {false, true}) {
     Stage stage{{.run = 2, .render = render}};
