@@ -146,7 +146,8 @@ void obj_control_learn3::animalAboard() {
   boat->seat(cnt + 1);
   if (cnt >= taughtNumber() - 1) {
     full = true;
-    sign->shrinkAway();
+    // The sail shows the whole load while the fox says it, and goes only when the boat does.
+    sign->swapTo(taughtNumber());
     boat->play("action");
     return snd_qlfplay({laterTaughtLine(6)});
   }
@@ -162,6 +163,7 @@ void obj_control_learn3::animalAboard() {
 
 void obj_control_learn3::castOff() {
   stopHint();
+  sign->shrinkAway();
   snd("numbers_horn");
   if (taughtNumber() <= 1) reportTaught("move_first_animal", help_cnt);
   reportTaught("move_last_animal", help_cnt);

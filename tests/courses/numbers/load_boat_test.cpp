@@ -1,0 +1,59 @@
+#include "courses/numbers/load_boat.hpp"
+#include "courses/numbers/clean_digit.hpp"
+#include "support/play.hpp"
+
+namespace brevik {
+namespace {
+
+/// Plays the level out, and calls `each` once a frame with the lines that began in it.
+void playWatching(Play& play, const std::function<void(const std::vector<std::string>&)>& each) {
+  std::size_t seen = play.events.size();
+  play.playUntil([&] {
+    std::vector<std::string> begun;
+    for (; seen < play.events.size(); ++seen) {
+      if (play.events[seen].kind == Event::Kind::Voice) begun.push_back(play.events[seen].name);
+    }
+    each(begun);
+    return currentRoom() != Room::rm_numbers_learn;
+  });
+}
+
+TEST(LoadBoat, TheSailShowsEachNumberThatTheFoxSays) {
+  const struct {
+    int n;
+    std::vector<std::pair<std::string, std::string>> shown;  // line, and the sail a moment later
+  } cases[] = {
+      {0, {{"numbers/counting_0_5", "spr_num_0"}}},
+      {1, {{"numbers/counting_1_5", "spr_num_1"}}},
+      {3,
+       {{"numbers/counting_count_1", "spr_num_1"},
+        {"numbers/counting_count_2", "spr_num_2"},
+        {"numbers/counting_3_6", "spr_num_3"}}},
+  };
+  constexpr int kSwap = 9;  // frames for the sign to turn over
+  for (const auto& [n, shown] : cases) {
+    Play play;
+    play.level(Course::Numbers, fmt::format("numbers{}", n));
+    play.playUntil([] { return any<obj_control_learn3>(); });
+    std::vector<std::pair<std::string, std::string>> seen;
+    std::optional<std::string> counted;
+    int since = 0;
+    playWatching(play, [&](const auto& begun) {
+      for (const auto& line : begun) {
+        if (line.starts_with("numbers/counting_count_") || line.ends_with("_6") || (n <= 1 && line.ends_with("_5"))) {
+          counted = line;
+          since = 0;
+        }
+      }
+      if (counted && ++since == kSwap) {
+        const auto* sign = first<obj_num_learn_stage3_numbers>();
+        seen.emplace_back(*std::exchange(counted, std::nullopt), sign ? sign->picture().name() : "no sign");
+      }
+    });
+    EXPECT_EQ(seen, shown) << n;
+    EXPECT_FALSE(any<obj_num_learn_stage3_numbers>()) << "the sign goes with the boat";
+  }
+}
+
+}  // namespace
+}  // namespace brevik
