@@ -55,5 +55,23 @@ TEST(LoadBoat, TheSailShowsEachNumberThatTheFoxSays) {
   }
 }
 
+TEST(LoadBoat, TheFoxWarnsOfTheWaveAsItComesAndSeesTheMessAfter) {
+  Play play;
+  play.level(Course::Numbers, "numbers3");
+  play.playUntil([] { return any<obj_control_learn2>(); });
+  int frame = 0, warned = 0, waveCame = 0, soiled = 0, mess = 0;
+  playWatching(play, [&](const auto& begun) {
+    ++frame;
+    for (const auto& line : begun) {
+      if (line == "numbers/counting_clean_1") warned = frame;
+      if (line == "numbers/counting_clean_2") mess = frame;
+    }
+    if (!waveCame && any<obj_wave>()) waveCame = frame;
+    if (!soiled && any<obj_leaf>()) soiled = frame;
+  });
+  EXPECT_LT(warned, waveCame) << "the warning is under way when the wave rises";
+  EXPECT_GT(mess, soiled) << "and the mess is there before the fox speaks of it";
+}
+
 }  // namespace
 }  // namespace brevik
