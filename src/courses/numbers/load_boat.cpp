@@ -106,8 +106,9 @@ void obj_num_learn_stage3_numbers::create() {
   depth = -104;
 }
 
-void obj_num_learn_stage3_numbers::swapTo(int count) {
+void obj_num_learn_stage3_numbers::swapTo(int count, Callback turned) {
   shownNext = count;
+  onTurn = std::move(turned);
   change = true;
   value_scale = -0.15f;
 }
@@ -125,6 +126,7 @@ void obj_num_learn_stage3_numbers::step() {
   if (scale.x > kTolerance) return;
   if (del) return destroy();
   setPicture(sprite(fmt::format("spr_num_{}", shownNext)));
+  std::exchange(onTurn, {})();
   value_scale += 0.15f;
 }
 
@@ -147,9 +149,8 @@ void obj_control_learn3::animalAboard() {
   if (cnt >= taughtNumber() - 1) {
     full = true;
     // The sail shows the whole load while the fox says it, and goes only when the boat does.
-    sign->swapTo(taughtNumber());
     boat->play("action");
-    return snd_qlfplay({laterTaughtLine(6)});
+    return countAloud(taughtNumber(), laterTaughtLine(6));
   }
   // The finger that brought the animal may still be down, and nothing hears it lift now.
   if (!hintTimer.running()) armHint();
@@ -157,8 +158,12 @@ void obj_control_learn3::animalAboard() {
   if (cnt++ == 0) reportTaught("move_first_animal", std::exchange(help_cnt, 0));
   snd("numbers_aboard");
   boat->play("action_trum");
-  sign->swapTo(cnt);
-  snd_qlfplay({countWord(cnt)});
+  countAloud(cnt, countWord(cnt));
+}
+
+void obj_control_learn3::countAloud(int count, std::string line) {
+  // Said as the sign turns over, a number is never heard while the one before it still shows.
+  sign->swapTo(count, Callback(this, [line = std::move(line)] { snd_qlfplay({line}); }));
 }
 
 void obj_control_learn3::castOff() {

@@ -49,7 +49,8 @@ class obj_num_boat : public Bobbing {
 /// The sign on the sail, which counts those aboard.
 class obj_num_learn_stage3_numbers : public Bobbing {
  public:
-  void swapTo(int count);
+  /// Turns over to `count`, and then runs `turned`.
+  void swapTo(int count, Callback turned = {});
   void shrinkAway();
 
  private:
@@ -57,6 +58,7 @@ class obj_num_learn_stage3_numbers : public Bobbing {
   void step() override;
 
   int shownNext = 0;
+  Callback onTurn;
   bool change = false;
   float value_scale = 0.15f;
   bool del = false;  ///< it goes once it has shrunk
@@ -91,6 +93,8 @@ class obj_control_learn3 : public LearnStage {
  private:
   void create() override;
   void hintDue() override;
+  /// The sail shows `count`, and the fox says `line` as it does.
+  void countAloud(int count, std::string line);
 
   Ref<obj_num_learn_stage3_numbers> sign;
   bool full = false;

@@ -18,10 +18,10 @@ void playWatching(Play& play, const std::function<void(const std::vector<std::st
   });
 }
 
-TEST(LoadBoat, TheSailShowsEachNumberThatTheFoxSays) {
+TEST(LoadBoat, TheSailShowsEachNumberAsTheFoxSaysIt) {
   const struct {
     int n;
-    std::vector<std::pair<std::string, std::string>> shown;  // line, and the sail a moment later
+    std::vector<std::pair<std::string, std::string>> shown;  // a line, and the sail as it begins
   } cases[] = {
       {0, {{"numbers/counting_0_5", "spr_num_0"}}},
       {1, {{"numbers/counting_1_5", "spr_num_1"}}},
@@ -30,24 +30,19 @@ TEST(LoadBoat, TheSailShowsEachNumberThatTheFoxSays) {
         {"numbers/counting_count_2", "spr_num_2"},
         {"numbers/counting_3_6", "spr_num_3"}}},
   };
-  constexpr int kSwap = 9;  // frames for the sign to turn over
   for (const auto& [n, shown] : cases) {
     Play play;
     play.level(Course::Numbers, fmt::format("numbers{}", n));
     play.playUntil([] { return any<obj_control_learn3>(); });
     std::vector<std::pair<std::string, std::string>> seen;
-    std::optional<std::string> counted;
-    int since = 0;
     playWatching(play, [&](const auto& begun) {
       for (const auto& line : begun) {
-        if (line.starts_with("numbers/counting_count_") || line.ends_with("_6") || (n <= 1 && line.ends_with("_5"))) {
-          counted = line;
-          since = 0;
+        if (!line.starts_with("numbers/counting_count_") && !line.ends_with("_6") &&
+            !(n <= 1 && line.ends_with("_5"))) {
+          continue;
         }
-      }
-      if (counted && ++since == kSwap) {
         const auto* sign = first<obj_num_learn_stage3_numbers>();
-        seen.emplace_back(*std::exchange(counted, std::nullopt), sign ? sign->picture().name() : "no sign");
+        seen.emplace_back(line, sign ? sign->picture().name() : "no sign");
       }
     });
     EXPECT_EQ(seen, shown) << n;
