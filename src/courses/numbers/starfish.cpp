@@ -77,6 +77,8 @@ void obj_control_numbers_repeat3::hideNumbers() {
 void obj_control_numbers_repeat3::countPair() {
   reportMove("dig+star", fmt::format("find_match_<{}>", ++cnt));
   if (any<obj_zvezda_rep3>()) return snd_dragSucc();
+  // The table would stand empty under the praise: the starfish come back and dance.
+  for (auto& seabed : all<obj_bg_num_rep3>()) seabed.play("happy");
   snd_qlfplay({kNumbersPraise});
   snd_foxHappy();
   levelEnd.start(60_frames);

@@ -177,6 +177,9 @@ TEST(Starfish, AThirdCardWaitsAndEachPairCountsOnce) {
   play.step(90);
   for (const int x : {160, 400, 640}) play.tap({x, 390});
   EXPECT_EQ(count<obj_zvezda_rep3>([](const auto& card) { return card.busy; }), 2);
+  play.playUntil([] { return !any<obj_zvezda_rep3>(); });
+  play.step(2);
+  EXPECT_TRUE(first<obj_bg_num_rep3>()->playing("happy")) << "the praise comes over the starfish, not an empty seabed";
   playOut(play);
   EXPECT_THAT(play.analytics("dig+star", "find_match"), SizeIs(4));
 }
