@@ -63,6 +63,7 @@ std::optional<int> obj_control_numbers_repeat4::thread(Vec2 near) {
   if (!best) return {};
   kosti[*best] = true;
   if (std::ranges::count(kosti, true) == rnd) {
+    string->play("happy");
     snd_foxHappy();
     destroyAll<VoiceQueue>();
     snd_qlfplay({kNumbersPraise});
