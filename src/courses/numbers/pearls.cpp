@@ -110,6 +110,9 @@ void obj_jems::pathEnd() {
 }
 
 void obj_jems::draw(Canvas& canvas) {
+  // The string's animation advances after the step, so a threaded pearl takes its place again here, or it would
+  // trail its ring by a frame whenever the string ripples.
+  if (to_pearl && stop_dist) pos = round->string->place(*to_pearl);
   drawSelf(canvas);
   // The tint would colour a gleam that was part of the picture.
   canvas.circle(pos + Vec2{-9, -11}, 6, kWhite, 0.75f);
