@@ -81,7 +81,7 @@ void obj_krabs::pathEnd() {
 void obj_control_numbers_repeat2::create() {
   obj_game_control::create();
   spawn<obj_bg_num_rep2>(roomCentre());
-  // The farthest first, since they overlap.
+  // The farthest first, so that the nearer rocks stand in front.
   for (const int group : {3, 2, 1}) spawn<obj_kamni>(kStones[group - 1].at, group);
   spawn<obj_krabs>(kCrabHome);
   snd_qlfplay({minigameLine(2, 1)});

@@ -171,6 +171,25 @@ TEST(Crabs, AFullStoneTakesNoMoreAndThePraiseComesOnce) {
   EXPECT_THAT(linesStarting(play, "numbers/insp"), SizeIs(1));
 }
 
+TEST(Crabs, EachRockStandsApartAndHoldsItsSeatedCrabs) {
+  Play play;
+  play.level(Course::Numbers, "repnumbers2");
+  play.await<obj_krabs>();
+  play.step(2);
+  for (auto& stone : all<obj_kamni>()) {
+    for (stone.taken = 0; stone.taken < stone.ind; ++stone.taken) {
+      const Vec2 feet = *stone.freePlace() + Vec2{0, 40};
+      EXPECT_TRUE(stone.covers(feet)) << "a crab on rock " << stone.ind << " would stand on the water";
+    }
+    stone.taken = 0;
+  }
+  for (float x = 0; x < 1024; x += 4) {
+    for (float y = 0; y < 512; y += 4) {
+      EXPECT_LE(count<obj_kamni>([&](const obj_kamni& stone) { return stone.covers({x, y}); }), 1) << x << "," << y;
+    }
+  }
+}
+
 TEST(Starfish, AThirdCardWaitsAndEachPairCountsOnce) {
   Play play;
   play.level(Course::Numbers, "repnumbers3");
