@@ -75,7 +75,7 @@ void obj_krabs::released() {
 
 void obj_krabs::pathEnd() {
   depth = -102;
-  play("idle_1");
+  play(beach().finish ? "happy" : "idle_1");
 }
 
 void obj_control_numbers_repeat2::create() {
@@ -98,6 +98,10 @@ void obj_control_numbers_repeat2::crabPlaced(const obj_kamni& stone) {
 void obj_control_numbers_repeat2::crabDropped() {
   if (krabcount < kCrabs || std::exchange(finish, true)) return;
   levelEnd.start(90_frames);
+  // Every seat is taken: the crabs hop and click their claws under the praise.
+  for (auto& crab : all<obj_krabs>()) {
+    if (!crab.moving()) crab.play("happy");
+  }
   snd_qlfplay({kNumbersPraise});
   snd_foxHappy();
 }
