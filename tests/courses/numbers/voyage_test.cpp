@@ -216,6 +216,22 @@ TEST(Pearls, OnlyTheRoundsColourIsThreaded) {
               ElementsAre("fill_wave_<6>,0", "fill_wave_<5>,0", "fill_wave_<7>,0"));
 }
 
+TEST(Pearls, AFullStringRipplesWithEveryPearlOnItsRing) {
+  Play play;
+  play.level(Course::Numbers, "repnumbers4");
+  auto& round = play.await<obj_control_numbers_repeat4>();
+  play.playUntil([&] { return round.string->playing("happy"); });
+  const auto away = [&](const obj_jems& pearl) { return distance(pearl.pos, round.string->place(*pearl.to_pearl)); };
+  for (int frame = 0; frame < 30; ++frame) {
+    std::vector<const obj_jems*> seated;
+    for (const auto& pearl : all<obj_jems>()) {
+      if (pearl.to_pearl && away(pearl) < 20) seated.push_back(&pearl);
+    }
+    play.step();
+    for (const auto* pearl : seated) EXPECT_LT(away(*pearl), 0.5f) << "frame " << frame << " of the ripple";
+  }
+}
+
 TEST(VoyageMovies, TheIntroReachesItsLastCueAndTheOutroCountsToTen) {
   Play play;
   play.level(Course::Numbers, "numbersintro1");
