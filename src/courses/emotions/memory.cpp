@@ -97,7 +97,20 @@ void emotions_control_minigame_repeat10::pairFound() {
 void emotions_control_minigame_repeat10::cardGone() {
   if (waiting()) return armHint();
   stopHint();
+  // The closing line is said over the alpaca who was helped, not over an empty cloth.
+  spawn<AlpacaPleased>(roomCentre());
+  spawn<SceneFade>();
   narrate({"2_2"}, {this, [this] { ending.begin(); }});
+}
+
+void AlpacaPleased::create() {
+  depth = -100;
+  setPicture(sprite("spr_action"));
+  play("action_3");
+}
+
+void AlpacaPleased::animationEnd(std::string_view ended) {
+  if (ended == "action_3") play("idle_3");
 }
 
 void emotions_control_minigame_repeat10::draw(Canvas& canvas) {

@@ -46,6 +46,12 @@ class emotions_control_minigame_repeat10 : public EmotionsStage {
   StoryEnd ending;
 };
 
+/// The alpaca back at her stump once every pair is found, cheering over her cards.
+class AlpacaPleased : public Object {
+  void create() override;
+  void animationEnd(std::string_view ended) override;
+};
+
 /// The alpaca's movie.
 class emotions_control_repeat10 : public obj_game_control {
   void create() override;

@@ -196,6 +196,14 @@ TEST(Memory, UnlikeCardsTurnBackAndAThirdStaysDown) {
   EXPECT_THAT(play.analytics("em+concentration", "items"), IsEmpty());
 }
 
+TEST(Memory, TheAlpacaIsBackForTheClosingLine) {
+  Play play{{.run = 2}};
+  openStory(play, 10);
+  play.playUntil([&] { return play.voices().back() == "emotions/emotions_concentration_2_2"; });
+  EXPECT_FALSE(any<kard_repeat10>());
+  EXPECT_TRUE(any<AlpacaPleased>());
+}
+
 TEST(EmotionsOutro, ShowsAllTenFeelingsInTurnAndReportsOnce) {
   for (const bool voices : {true, false}) {
     Play play{{.run = 2, .voices = voices}};
