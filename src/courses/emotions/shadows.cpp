@@ -9,6 +9,8 @@ constexpr int kShadows = 3;
 constexpr int kWaitsForLinesAt = 270;
 constexpr int kSlowHintSeconds = 10;
 constexpr int kFirstRunHintSeconds = 6;
+/// The tray's silhouettes, grown to the size of a shadow on the wall.
+constexpr float kWallShadowScale = 1.55f;
 
 }  // namespace
 
@@ -38,7 +40,7 @@ void control_emotions_minigame_2::instruct() {
 
 void control_emotions_minigame_2::showShadows() {
   int slot = 0;
-  for (const int which : irandom_arr(0, kShadowKinds - 1, kShadows)) {
+  for (const int which : shadows) {
     auto& shadow = spawn<em2_item>(traySlot(slot) + Vec2{0, 5}, *this, which);
     shadow.slot = slot++;
     shadow.onPlaced = {this, &control_emotions_minigame_2::shadowDropped};
@@ -84,6 +86,12 @@ void control_emotions_minigame_2::roomEnd() {
 
 void bg_em2::create() {
   setPicture(sprite("spr_mov_1"));
+  // The shadows that frighten the fox are those that the child will carry into the light.
+  shown = irandom_arr(0, kShadowKinds - 1, kShadows);
+  for (int wall = 0; wall < kShadows; ++wall) {
+    attach(fmt::format("shade{}", wall + 1), sprite(fmt::format("spr_ten_{}", shown[wall])), {},
+           both(kWallShadowScale));
+  }
   narrate({"1_1", "1_2", "1_3"}, {this, &bg_em2::allTold});
 }
 
@@ -99,7 +107,7 @@ void bg_em2::allTold() {
 }
 
 void bg_em2::animationEnd(std::string_view) {
-  auto& game = spawn<control_emotions_minigame_2>(roomCentre());
+  auto& game = spawn<control_emotions_minigame_2>(roomCentre(), shown);
   spawn<SceneFade>({}, Callback{&game, &control_emotions_minigame_2::instruct});
   destroyAll<bg_em2, control_emotions_repeat2>();
 }

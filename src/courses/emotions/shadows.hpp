@@ -17,6 +17,8 @@ class em2_item : public StoryItem {
 
 class control_emotions_minigame_2 : public EmotionsStage {
  public:
+  /// `things` are those whose shadows frightened the fox, in the order of the tray.
+  explicit control_emotions_minigame_2(std::vector<int> things) : shadows(std::move(things)) {}
   bool waiting() const override { return !revealing && lastFreeItem(); }
   void instruct();
 
@@ -31,6 +33,7 @@ class control_emotions_minigame_2 : public EmotionsStage {
   void shadowDropped();
   void reveal(int which);
 
+  const std::vector<int> shadows;
   std::string nextSkin;    ///< of the thing being revealed; empty before the first
   bool revealing = false;  ///< from a drop until its thing stands in the light
   bool slowedHints = false;
@@ -40,11 +43,17 @@ class control_emotions_minigame_2 : public EmotionsStage {
 
 /// The movie of the fox in bed.
 class bg_em2 : public Object {
+ public:
+  /// The things whose shadows are on the wall, drawn at random for this visit.
+  const std::vector<int>& shadows() const { return shown; }
+
+ private:
   void create() override;
   void step() override;
   void animationEnd(std::string_view) override;
   void allTold();
 
+  std::vector<int> shown;
   bool told = false;
 };
 

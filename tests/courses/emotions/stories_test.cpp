@@ -165,6 +165,19 @@ TEST(Fear, HintsAreSlowerOnlyInItsRoomAndOnlyOnTheFirstRun) {
   }
 }
 
+TEST(Fear, TheShadowsOnTheWallAreTheThingsInTheTray) {
+  for (const int seed : {1, 2, 3}) {
+    Play play{{.run = 2, .seed = seed}};
+    openStory(play, 2);
+    const std::vector<int> onTheWall = play.await<bg_em2>().shadows();
+    play.await<em2_item>();
+    std::vector<int> inTheTray;
+    for (const auto& shadow : all<em2_item>()) inTheTray.push_back(shadow.ind);
+    EXPECT_EQ(inTheTray, onTheWall);
+    EXPECT_EQ(std::set(inTheTray.begin(), inTheTray.end()).size(), 3u);
+  }
+}
+
 TEST(Soup, OfTwoVegetablesBroughtAtOnceOneGoesBackToItsPlace) {
   Play play{{.run = 2}};
   openStory(play, 8);
