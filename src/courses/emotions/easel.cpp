@@ -33,6 +33,7 @@ void obj_control_minigame_9::create() {
     auto& part = spawn<emotions_item_repeat9>(traySlot(i), *this, i + 1, kTargets[i]);
     part.slot = i;
     part.onPlaced = {this, &obj_control_minigame_9::partPlaced};
+    part.onLanded = {this, &obj_control_minigame_9::partLanded};
   }
   narrate({"1_6", "2_1"}, {this, &EmotionsStage::instructed});
 }
@@ -43,6 +44,11 @@ void obj_control_minigame_9::partPlaced() {
   reportStep("items");
   if (kill++ < kParts) return;
   stopHint();
+}
+
+void obj_control_minigame_9::partLanded() {
+  // The boat is praised once it stands whole and in colour on the easel, not while its last part is still flying.
+  if (kill <= kParts || any<emotions_item_repeat9>([](const auto& part) { return part.moving(); })) return;
   narrate({"2_3"}, {this, [this] { ending.begin(-500); }});
 }
 

@@ -27,6 +27,7 @@ class obj_control_minigame_9 : public EmotionsStage {
   std::string instruction() const override { return "2_1"; }
   void pointAtMove() override { lastFreeItem()->showWay(-600); }
   void partPlaced();
+  void partLanded();
 
   StoryEnd ending;
 };

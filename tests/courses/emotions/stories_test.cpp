@@ -153,6 +153,17 @@ TEST(Easel, ItsFirstHandPlacesAPartEvenOnTheFirstRun) {
   EXPECT_THAT(play.analytics("em+inspiration", "items"), ElementsAre("items_<1>,1"));
 }
 
+TEST(Easel, TheBoatIsPraisedOnlyWhenItStandsWholeAndInColour) {
+  Play play{{.run = 2}};
+  openStory(play, 9);
+  play.playUntil([&] { return play.voices().back() == "emotions/emotions_inspiration_2_3"; });
+  EXPECT_EQ(count<emotions_item_repeat9>(), 3);
+  for (const auto& part : all<emotions_item_repeat9>()) {
+    EXPECT_EQ(part.pos, part.target);
+    EXPECT_TRUE(part.picture().name().ends_with("_2")) << part.picture().name();
+  }
+}
+
 TEST(Fear, HintsAreSlowerOnlyInItsRoomAndOnlyOnTheFirstRun) {
   for (const int run : {1, 2}) {
     Play play{{.run = run}};
