@@ -66,7 +66,14 @@ void emotions_control_game_repeat1::create() {
   alpha = 0;
   kill = 1;
   for (auto& fox : all<EmotionsFox>()) fox.onTap = {this, &EmotionsStage::foxTapped};
-  foxSpeak({storyLine(instruction())}, {this, &emotions_control_game_repeat1::layOutParts});
+  // The parts and the outline are in sight while the fox says what to do with them; they are taken once it has.
+  layOutParts();
+  foxSpeak({storyLine(instruction())}, {this, &emotions_control_game_repeat1::partsExplained});
+}
+
+void emotions_control_game_repeat1::partsExplained() {
+  told = true;
+  instructed();
 }
 
 std::string emotions_control_game_repeat1::instruction() const {
@@ -86,7 +93,6 @@ void emotions_control_game_repeat1::layOutParts() {
     spawn<em1_podklad>(part.pos, part);
   }
   snd_itemAppear();
-  instructed();
 }
 
 void emotions_control_game_repeat1::pointAtMove() {

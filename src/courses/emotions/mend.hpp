@@ -55,7 +55,7 @@ class obj_emotions_fox_repeat1 : public EmotionsFox {
 class emotions_control_game_repeat1 : public EmotionsStage {
  public:
   explicit emotions_control_game_repeat1(Callback mended) : onMended(std::move(mended)) {}
-  bool waiting() const override { return lastFreeItem() != nullptr; }
+  bool waiting() const override { return told && lastFreeItem() != nullptr; }
 
  private:
   void create() override;
@@ -63,12 +63,14 @@ class emotions_control_game_repeat1 : public EmotionsStage {
   std::string instruction() const override;
   void pointAtMove() override;
   void layOutParts();
+  void partsExplained();
   void partPlaced();
   void offerGlue();
   void glue();
   void glued();
 
   Callback onMended;
+  bool told = false;  ///< the fox has said what to do with the parts
   bool draw_contour = false;
   bool mode_help = false;     ///< the glue step: the thing is shown whole
   bool hide_contour = false;  ///< the seams are fading

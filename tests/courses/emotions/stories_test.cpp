@@ -79,10 +79,27 @@ TEST(Mending, TheMovieBehindThePuzzleNeverStartsItAgain) {
   EXPECT_THAT(play.analytics("em+sad", "items"), IsEmpty()) << "no hand makes a move on the first run";
 }
 
+TEST(Mending, ThePartsLieInTheTrayWhileTheFoxExplainsAndAreTakenOnceItHas) {
+  Play play{{.run = 2}};
+  openStory(play, 1);
+  const StoryItem& part = play.await<emotions_item_repeat1>();
+  play.step(seconds(1));
+  EXPECT_EQ(play.voices().back(), "emotions/emotions_sadness_2_1");
+  EXPECT_EQ(count<emotions_item_repeat1>(), 5);
+  play.drag(part.pos, part.target);
+  play.step(seconds(1));
+  EXPECT_THAT(play.analytics("em+sad", "items"), IsEmpty()) << "not while the fox is still explaining";
+
+  play.until([] { return first<emotions_control_game_repeat1>()->waiting(); });
+  play.drag(part.pos, part.target);
+  EXPECT_THAT(play.analytics("em+sad", "items"), ElementsAre("items_<1>,0"));
+}
+
 TEST(Mending, APartThatIsHeldWhileTheTrayMovesUpComesBackToItsNewSlot) {
   Play play{{.run = 2}};
   openStory(play, 1);
   play.await<emotions_item_repeat1>();
+  play.until([] { return first<emotions_control_game_repeat1>()->waiting(); });
   const auto inSlot = [](int slot) {
     return lastFreeItem([slot](const StoryItem& part) { return part.slot == slot; });
   };
