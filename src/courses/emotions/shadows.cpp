@@ -35,7 +35,9 @@ void control_emotions_minigame_2::create() {
 }
 
 void control_emotions_minigame_2::instruct() {
-  narrate({instruction()}, {this, &control_emotions_minigame_2::showShadows});
+  // The shadows wait in the tray while the mother says what to do with them; they are taken once she has.
+  showShadows();
+  narrate({instruction()}, {this, &control_emotions_minigame_2::shadowsExplained});
 }
 
 void control_emotions_minigame_2::showShadows() {
@@ -47,6 +49,10 @@ void control_emotions_minigame_2::showShadows() {
     shadow.onGone = {this, [this, which] { reveal(which); }};
   }
   snd_itemAppear();
+}
+
+void control_emotions_minigame_2::shadowsExplained() {
+  told = true;
   slowedHints = firstRun();
   if (slowedHints) shared().help_timer = kSlowHintSeconds;
   instructed();

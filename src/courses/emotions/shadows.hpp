@@ -19,7 +19,7 @@ class control_emotions_minigame_2 : public EmotionsStage {
  public:
   /// `things` are those whose shadows frightened the fox, in the order of the tray.
   explicit control_emotions_minigame_2(std::vector<int> things) : shadows(std::move(things)) {}
-  bool waiting() const override { return !revealing && lastFreeItem(); }
+  bool waiting() const override { return told && !revealing && lastFreeItem(); }
   void instruct();
 
  private:
@@ -30,11 +30,13 @@ class control_emotions_minigame_2 : public EmotionsStage {
   std::string instruction() const override { return "2"; }
   void pointAtMove() override { lastFreeItem()->showWay(-600); }
   void showShadows();
+  void shadowsExplained();
   void shadowDropped();
   void reveal(int which);
 
   const std::vector<int> shadows;
   std::string nextSkin;    ///< of the thing being revealed; empty before the first
+  bool told = false;       ///< the mother has said what to do with the shadows
   bool revealing = false;  ///< from a drop until its thing stands in the light
   bool slowedHints = false;
   StoryEnd ending;

@@ -186,7 +186,7 @@ TEST(Fear, HintsAreSlowerOnlyInItsRoomAndOnlyOnTheFirstRun) {
     Play play{{.run = run}};
     openStory(play, 2);
     const int usual = shared().help_timer;
-    play.await<em2_item>();
+    play.until([] { return any<control_emotions_minigame_2>([](const auto& game) { return game.waiting(); }); });
     EXPECT_EQ(shared().help_timer, run == 1 ? 10 : usual);
     openStory(play, 5);
     EXPECT_EQ(shared().help_timer, usual);
@@ -198,11 +198,15 @@ TEST(Fear, TheShadowsOnTheWallAreTheThingsInTheTray) {
     Play play{{.run = 2, .seed = seed}};
     openStory(play, 2);
     const std::vector<int> onTheWall = play.await<bg_em2>().shadows();
-    play.await<em2_item>();
+    const auto& first = play.await<em2_item>();
     std::vector<int> inTheTray;
     for (const auto& shadow : all<em2_item>()) inTheTray.push_back(shadow.ind);
     EXPECT_EQ(inTheTray, onTheWall);
     EXPECT_EQ(std::set(inTheTray.begin(), inTheTray.end()).size(), 3u);
+
+    EXPECT_EQ(play.voices().back(), "emotions/emotions_fear_2") << "they wait in the tray while the mother explains";
+    play.drag(first.pos, first.target);
+    EXPECT_THAT(play.analytics("em+fear", "items"), IsEmpty());
   }
 }
 
