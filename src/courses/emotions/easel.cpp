@@ -35,6 +35,7 @@ void obj_control_minigame_9::create() {
     part.onPlaced = {this, &obj_control_minigame_9::partPlaced};
     part.onLanded = {this, &obj_control_minigame_9::partLanded};
   }
+  spawn<EaselPainter>(roomCentre());
   narrate({"1_6", "2_1"}, {this, &EmotionsStage::instructed});
 }
 
@@ -49,7 +50,12 @@ void obj_control_minigame_9::partPlaced() {
 void obj_control_minigame_9::partLanded() {
   // The boat is praised once it stands whole and in colour on the easel, not while its last part is still flying.
   if (kill <= kParts || any<emotions_item_repeat9>([](const auto& part) { return part.moving(); })) return;
+  for (auto& painter : all<EaselPainter>()) painter.cheer();
   narrate({"2_3"}, {this, [this] { ending.begin(-500); }});
+}
+
+void EaselPainter::animationEnd(std::string_view ended) {
+  if (ended == "easel_happy") play("easel_glad");
 }
 
 void obj_control_minigame_9::draw(Canvas& canvas) {

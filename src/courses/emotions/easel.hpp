@@ -16,6 +16,18 @@ class emotions_item_repeat9 : public PicturePart {
   const int ind;
 };
 
+/// The hedgehog beside his easel, watching his idea take shape.
+class EaselPainter : public Scenery {
+ public:
+  EaselPainter() : Scenery(sprite("spr_action_em9"), -60) { alpha = 0; }
+  void cheer() { play("easel_happy"); }
+
+ private:
+  void create() override { play("easel_idle"); }
+  void step() override { fadeIn(*this, kStoryFade); }
+  void animationEnd(std::string_view ended) override;
+};
+
 class obj_control_minigame_9 : public EmotionsStage {
  public:
   bool waiting() const override { return lastFreeItem() != nullptr; }
