@@ -10,7 +10,7 @@ constexpr int kWaitsForLinesAt = 270;
 constexpr int kSlowHintSeconds = 10;
 constexpr int kFirstRunHintSeconds = 6;
 /// The tray's silhouettes, grown to the size of a shadow on the wall.
-constexpr float kWallShadowScale = 1.55f;
+constexpr float kWallShadowScale = 1.3f;
 
 }  // namespace
 
