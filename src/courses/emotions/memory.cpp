@@ -99,7 +99,11 @@ void emotions_control_minigame_repeat10::cardGone() {
   stopHint();
   // The closing line is said over the alpaca who was helped, not over an empty cloth.
   spawn<AlpacaPleased>(roomCentre());
-  spawn<SceneFade>();
+  // Once she is in sight, so that the still under the mask shows her too when the voices are off.
+  spawn<SceneFade>({}, Callback{this, &emotions_control_minigame_repeat10::sayClosingLine});
+}
+
+void emotions_control_minigame_repeat10::sayClosingLine() {
   narrate({"2_2"}, {this, [this] { ending.begin(); }});
 }
 

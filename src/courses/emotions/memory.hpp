@@ -42,6 +42,7 @@ class emotions_control_minigame_repeat10 : public EmotionsStage {
   void draw(Canvas& canvas) override;
   std::string instruction() const override { return "2_1"; }
   void pointAtMove() override;
+  void sayClosingLine();
 
   StoryEnd ending;
 };

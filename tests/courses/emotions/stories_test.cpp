@@ -241,12 +241,16 @@ TEST(Memory, UnlikeCardsTurnBackAndAThirdStaysDown) {
   EXPECT_THAT(play.analytics("em+concentration", "items"), IsEmpty());
 }
 
-TEST(Memory, TheAlpacaIsBackForTheClosingLine) {
-  Play play{{.run = 2}};
-  openStory(play, 10);
-  play.playUntil([&] { return play.voices().back() == "emotions/emotions_concentration_2_2"; });
-  EXPECT_FALSE(any<kard_repeat10>());
-  EXPECT_TRUE(any<AlpacaPleased>());
+TEST(Memory, TheAlpacaIsBackForTheClosingLineAndUnderTheMask) {
+  for (const bool voices : {true, false}) {
+    Play play{{.run = 2, .voices = voices}};
+    openStory(play, 10);
+    play.playUntil([] { return any<AlpacaPleased>(); });
+    EXPECT_FALSE(any<kard_repeat10>());
+    play.playUntil(maskShows);
+    EXPECT_FALSE(any<SceneFade>()) << "the still is taken once she has faded in";
+    EXPECT_EQ(std::ranges::count(play.voices(), "emotions/emotions_concentration_2_2"), voices ? 1 : 0);
+  }
 }
 
 TEST(EmotionsOutro, ShowsAllTenFeelingsInTurnAndReportsOnce) {
