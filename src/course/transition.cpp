@@ -128,9 +128,14 @@ void obj_col_map_trans_fox::create() {
 void obj_col_map_trans_fox::pathEnd() {
   play("idle");
   frameSpeed = 1;
-  for (const char* steps : {"gc_fox_steps", "mainmenu_engine"}) mixer().stop(steps);
+  stopSteps();
   if (getLevelProgress_v(shared().cur_learn) <= shared().cur_game) snd("snd_new_level");
   onArrival();
+}
+
+// Also when the trip is cut short, by the home button or a level opened straight away: the loop would play on.
+void obj_col_map_trans_fox::stopSteps() {
+  for (const char* steps : {"gc_fox_steps", "mainmenu_engine"}) mixer().stop(steps);
 }
 
 float obj_col_map_trans_fox::roadHeight(float x) const {

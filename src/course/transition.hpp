@@ -36,8 +36,10 @@ class obj_col_map_trans_fox : public Object {
  private:
   void create() override;
   void pathEnd() override;
+  void roomEnd() override { stopSteps(); }
   void draw(Canvas& canvas) override;
   float roadHeight(float x) const;
+  static void stopSteps();
 
   Vec2 target;
   Road road;

@@ -158,6 +158,22 @@ TEST(MapTransition, TheFoxWalksFromOneStopToTheNext) {
   }
 }
 
+TEST(MapTransition, ATripCutShortLeavesNoStepsOrEngineDroningOn) {
+  for (const auto& [course, level, loop] :
+       {std::tuple{Course::Colours, 12, "gc_fox_steps"}, {Course::Numbers, 0, "mainmenu_engine"}}) {
+    Play play;
+    shared().cnt_sxema = 1;
+    shared().map_seed = mapStyle(course).seed;
+    endLevel(play, level, course);
+    play.await<obj_col_map_trans_fox>();
+    play.step();
+    EXPECT_TRUE(mixer().isPlaying(loop)) << loop;
+    play.room(Room::rm_for_tests);
+    play.step();
+    EXPECT_FALSE(mixer().isPlaying(loop)) << loop;
+  }
+}
+
 TEST(MapEyeBreak, FallsDueAfterSixMinutesAndDoesEachExerciseTwice) {
   Play play;
   play.room(Room::rm_for_tests);
