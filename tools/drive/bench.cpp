@@ -1,10 +1,14 @@
 // What a scenario costs to load and to draw.
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
+#include "course/levels.hpp"
+#include "course/progress.hpp"
 #include "drive/commands.hpp"
 #include "drive/temporary_folder.hpp"
 #include "platform/packs.hpp"
@@ -56,7 +60,67 @@ double percentile(std::vector<double> values, size_t percent) {
   return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
 }
 
+/// The memory that the process holds now, in MiB.
+long residentMiB() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+int levelsDone() {
+  int done = 0;
+  for (const Course course : kCourses) done += getLevelProgress_v(course);
+  return done;
+}
+
+int levelsInAll() {
+  int levels = 0;
+  for (const Course course : kCourses) levels += getLevelCount(course);
+  return levels;
+}
+
 }  // namespace
+
+std::string benchWholeGame(const Setup& setup) {
+  Setup child = setup;
+  child.run = 1;
+  child.everyFrame = true;
+  Session session(child);
+  const auto began = std::chrono::steady_clock::now();
+  const std::clock_t processorBefore = std::clock();
+  std::vector<double> changes;  ///< the frames in which a room was left for the next
+  int rooms = 0;
+  for (; levelsDone() < levelsInAll(); ++rooms) {
+    if (rooms > 3 * levelsInAll()) throw std::runtime_error("the game did not end");
+    Player player(session);
+    const Room room = currentRoom();
+    const int visit = world().visits();
+    bool ended = false;
+    for (Frames frames = 0; !ended; ++frames) {
+      // The menus have no end of their own; their moves are done when they have touched what leads on.
+      if (frames == kLongestLevel) throw std::runtime_error(fmt::format("stuck in {}", roomName(room)));
+      const double took = millisecondsOf([&] { ended = player.play(1); });
+      if (world().visits() != visit) {
+        changes.push_back(took);
+        ended = true;
+      }
+    }
+    fmt::print(stderr, "{} {} MiB\n", roomName(room), residentMiB());
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double processor = double(std::clock() - processorBefore) / CLOCKS_PER_SEC;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return fmt::format(
+      R"({{"name": "whole-game", "rooms": {}, "levels": {}, "frames": {}, "seconds": {:.1f}, )"
+      R"("room_change_ms_median": {:.1f}, "room_change_ms_max": {:.1f}, "processor_ms_per_frame": {:.3f}, )"
+      R"("peak_memory_mib": {}}})",
+      rooms, levelsDone(), frameNumber(), seconds, percentile(changes, 50), percentile(changes, 100),
+      1000 * processor / std::max(1, frameNumber()), usage.ru_maxrss / 1024);
+}
 
 std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames, bool downloading) {
   Setup variant = setup;

@@ -20,5 +20,7 @@ void gallery(const Scenario& scenario, const Setup& setup, const std::string& fo
 /// Gives one JSON object.
 /// With `downloading`, every other block of frames runs while a pack downloads, and is reported apart.
 std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames, bool downloading);
+/// One child from an empty save folder through every level of the four courses, in one process, by touch alone.
+std::string benchWholeGame(const Setup& setup);
 
 }  // namespace brevik

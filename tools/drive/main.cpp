@@ -18,6 +18,7 @@ struct Request {
   int seeds = 4;
   Frames frames = 600;
   bool downloading = false;
+  bool wholeGame = false;
   std::string folder;
 };
 
@@ -60,6 +61,8 @@ void describeOptions(CLI::App& command, Request& request) {
   bench->add_option("--frames", request.frames, "At most so many a room");
   bench->add_flag("--downloading", request.downloading,
                   "Every other 30 frames while a pack downloads, from the config's packs_url or build/packs");
+  bench->add_flag("--whole-game", request.wholeGame,
+                  "One child through the whole game in one process, from an empty save folder");
 }
 
 std::vector<Job> jobsFor(const std::string& name, const Request& request) {
@@ -93,6 +96,11 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
 
 int runSubcommand(const std::string& name, const Request& request) {
   request.setup.options.bundleFolder();
+  if (name == "bench" && request.wholeGame) {
+    // In this process: it takes longer than any one room may.
+    fmt::print("{}\n", benchWholeGame(request.setup));
+    return 0;
+  }
   const std::vector<Job> jobs = jobsFor(name, request);
   if (jobs.empty()) throw std::runtime_error("no level or screen matches");
   // Rooms are measured one at a time, since each draws with every core.
