@@ -12,10 +12,21 @@ constexpr Vec2 kHidingPlaces[][kObjectsPerScene] = {
     {{242, 125}, {435, 355}, {920, 175}}, {{300, 313}, {410, 115}, {783, 150}}, {{275, 140}, {290, 368}, {663, 243}},
     {{250, 175}, {480, 365}, {675, 180}}, {{350, 346}, {495, 125}, {649, 192}}, {{335, 450}, {382, 117}, {885, 345}},
     {{300, 318}, {466, 101}, {700, 347}}};
+/// The outline that spreads from each hidden object, drawn as that object lies; the dartboard is a plain circle.
+constexpr std::string_view kOutlines[][kObjectsPerScene] = {{"circle_2", "circle_1", "circle_1"},
+                                                            {"square_1", "square_2", "square_3"},
+                                                            {"triangle_3", "triangle_1", "triangle_2"},
+                                                            {"rectangle_1", "rectangle_2", "rectangle_3"},
+                                                            {"rhombus_2", "rhombus_1", "rhombus_3"},
+                                                            {"oval_1", "oval_2", "oval_3"},
+                                                            {"comb_2", "comb_1", "comb_3"}};
+/// The outline grows from about the size of a hidden object.
+constexpr float kOutlineScale = 0.75f;
 
 }  // namespace
 
-item_repeat9::item_repeat9(const Picture& picture, Callback found) : onFound(std::move(found)) {
+item_repeat9::item_repeat9(const Picture& picture, std::string_view shapeOutline, Callback found)
+    : outline(shapeOutline), onFound(std::move(found)) {
   setPicture(picture);
   depth = -10;
 }
@@ -25,6 +36,7 @@ void item_repeat9::pressed() {
   tap.start();
   if (std::exchange(md, true)) return;
   destroyAll<obj_tapHand>();
+  spawn<ShapesEffect>(pos, "spr_blink", depth - 1, outline).scale = both(kOutlineScale);
   onFound();
 }
 
@@ -55,7 +67,7 @@ void obj_control_shapes_repeat9::startScene() {
   scene->setPicture(sprite(fmt::format("spr_rep9BG_{}", kShapes[shape])));
   for (int i = 0; i < kObjectsPerScene; ++i) {
     spawn<item_repeat9>(kHidingPlaces[shape][i], sprite(fmt::format("spr_shape_{}{}", kShapes[shape], i)),
-                        Callback{this, &obj_control_shapes_repeat9::objectFound});
+                        kOutlines[shape][i], Callback{this, &obj_control_shapes_repeat9::objectFound});
   }
 }
 

@@ -13,7 +13,8 @@ class bg_repeat9 : public Scenery {
 /// One hidden object.
 class item_repeat9 : public mtObj {
  public:
-  item_repeat9(const Picture& picture, Callback found);
+  /// `outline` names the effect that spreads the object's shape from it when it is found.
+  item_repeat9(const Picture& picture, std::string_view outline, Callback found);
 
   bool md = false;  ///< found
 
@@ -23,6 +24,7 @@ class item_repeat9 : public mtObj {
   void step() override { tap.step(); }
   void draw(Canvas& canvas) override;
 
+  std::string outline;
   Callback onFound;
   TapPulse tap{*this};
 };
