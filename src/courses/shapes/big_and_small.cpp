@@ -34,6 +34,8 @@ void item_repeat3::overlapStep() {
   if (!md || !overlaps(*owner)) return;
   settle();
   owner->rejoice();
+  // It passes behind the animal as it fades, so the animal is seen to take it.
+  depth = restDepth = owner->depth + 1;
   glideTo(owner->pos, kGlideSpeed);
   destr = true;
   onGiven();
