@@ -18,6 +18,8 @@ constexpr float kSnapDistance = 150;
 constexpr float kFullSizeDistance = 200;
 constexpr float kTrayHeight = 100;
 constexpr float kCarriedDepth = -110;
+/// Just behind the parts standing in the rocket and the pieces at rest.
+constexpr float kContourDepth = -9;
 
 bool isMissing(const item_repeat6& piece) { return piece.target && !piece.busy; }
 
@@ -65,9 +67,10 @@ void rocket_rep6::animationEnd(std::string_view ended) {
 
 void obj_control_shapes_repeat6::create() {
   setUp<obj_shapes_fox_repeat6>("sh_repeat6");
-  depth = -120;
+  // The contour marks each place with a soft shadow of its shape; it lies under the pieces, as the tray does, so
+  // that neither a part standing in the rocket nor one carried over it is dimmed by the shadows.
+  depth = kContourDepth;
   kill = 1;
-  // The contour lies over the pieces, but the tray under them.
   spawn<Scenery>({roomSize().x - 70, roomCentre().y}, sprite("spr_podklad"));
   instruct();
   startRocket();
