@@ -17,7 +17,7 @@ void item_repeat4::overlapStep() {
   if (!other || !overlaps(*other)) return;
   for (item_repeat4* shape : {this, other}) {
     snd("sfx_shapes_burst");
-    spawn<repeat4_boom>(shape->pos);
+    spawn<repeat4_boom>(shape->pos, shape->name);
     shape->destroy();
   }
   onPaired();

@@ -7,7 +7,8 @@ namespace brevik {
 
 class repeat4_boom : public ShapesEffect {
  public:
-  repeat4_boom() : ShapesEffect("spr_repeat4_boom", -101) { scale = both(0.85f); }
+  /// It bursts into the outline of `shape`.
+  explicit repeat4_boom(std::string_view shape) : ShapesEffect("spr_repeat4_boom", -101, shape) { scale = both(0.85f); }
 };
 
 class item_repeat4 : public ShapesPiece {
