@@ -9,6 +9,8 @@ constexpr std::array<float, 3> kColumns{312, 562, 812};
 constexpr float kShapeRow = 106;
 constexpr float kRocketRow = 356;
 constexpr float kBob = 10;
+/// Before the shapes at rest, behind a held one.
+constexpr float kLaunchDepth = -11;
 constexpr int kLoadsToGoal = 6;
 /// A shape is drawn once it is wholly faded in, at 0.05 a frame.
 constexpr Frames kShapeFadeIn = 20_frames;
@@ -33,6 +35,8 @@ void rocket_repeat7::load() {
 void rocket_repeat7::launch() {
   game->launched(*this);
   snd("sfx_shapes_launch");
+  // It flies up past the row of shapes, in front of them.
+  depth = kLaunchDepth;
   play("action");
 }
 
