@@ -1,5 +1,7 @@
 #include "core/sprites.hpp"
 
+#include <malloc.h>
+
 #include <set>
 #include <utility>
 
@@ -126,6 +128,11 @@ void obj_loader::load() {
   }
   freeRoomPictures();
   loadManifest(next);
+#if defined(__GLIBC__)
+  // The heap never shrinks by itself (see the window's set-up), and rooms leave holes of every size in it: what is
+  // free goes back to the system, so that a long run holds no more than its heaviest room.
+  malloc_trim(0);
+#endif
 }
 
 void obj_loader::notice(const Notice& notice) {
