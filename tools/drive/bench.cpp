@@ -60,14 +60,24 @@ double percentile(std::vector<double> values, size_t percent) {
   return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
 }
 
-/// The memory that the process holds now, in MiB.
-long residentMiB() {
-  long pages = 0, resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
+/// The most memory that the process has held since the last `forgetPeak`, in MiB.
+long peakMiB() {
+  long kib = 0;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+    }
+    std::fclose(status);
   }
-  return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+  return kib / 1024;
+}
+
+void forgetPeak() {
+  if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", refs);
+    std::fclose(refs);
+  }
 }
 
 int levelsDone() {
@@ -93,6 +103,8 @@ std::string benchWholeGame(const Setup& setup) {
   const std::clock_t processorBefore = std::clock();
   std::vector<double> changes;  ///< the frames in which a room was left for the next
   int rooms = 0;
+  long peak = 0;
+  std::string peakRoom;
   for (; levelsDone() < levelsInAll(); ++rooms) {
     if (rooms > 3 * levelsInAll()) throw std::runtime_error("the game did not end");
     Player player(session);
@@ -108,7 +120,11 @@ std::string benchWholeGame(const Setup& setup) {
         ended = true;
       }
     }
-    fmt::print(stderr, "{} {} MiB\n", roomName(room), residentMiB());
+    // A room's peak includes the change into the next one, which frees it.
+    const long roomPeak = peakMiB();
+    fmt::print(stderr, "{} {} MiB\n", roomName(room), roomPeak);
+    if (roomPeak > peak) peak = roomPeak, peakRoom = roomName(room);
+    forgetPeak();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   const double processor = double(std::clock() - processorBefore) / CLOCKS_PER_SEC;
@@ -117,9 +133,9 @@ std::string benchWholeGame(const Setup& setup) {
   return fmt::format(
       R"({{"name": "whole-game", "rooms": {}, "levels": {}, "frames": {}, "seconds": {:.1f}, )"
       R"("room_change_ms_median": {:.1f}, "room_change_ms_max": {:.1f}, "processor_ms_per_frame": {:.3f}, )"
-      R"("peak_memory_mib": {}}})",
+      R"("peak_memory_mib": {}, "peak_room": "{}"}})",
       rooms, levelsDone(), frameNumber(), seconds, percentile(changes, 50), percentile(changes, 100),
-      1000 * processor / std::max(1, frameNumber()), usage.ru_maxrss / 1024);
+      1000 * processor / std::max(1, frameNumber()), std::max(peak, usage.ru_maxrss / 1024), peakRoom);
 }
 
 std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames, bool downloading) {
