@@ -1,6 +1,13 @@
 #include "course/motion.hpp"
 
+#include "audio/sounds.hpp"
+
 namespace brevik {
+
+void turnBack(Object& object, float speed) {
+  snd_dragFail();
+  glideHome(object, speed);
+}
 
 void keepInView(Object& object) {
   const Rect box = object.box();

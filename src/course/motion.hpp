@@ -8,8 +8,20 @@ namespace brevik {
 /// Each says whether the fade is complete.
 inline bool fadeIn(Object& object, float step) { return (object.alpha = approach(object.alpha, 1, step)) == 1; }
 inline bool fadeOut(Object& object, float step) { return (object.alpha = approach(object.alpha, 0, step)) == 0; }
+/// Fades in until it is `leaving`, then out, and destroys the object once it is out of sight. Says whether it did.
+inline bool fadeInOrAway(Object& object, bool leaving, float inStep, float outStep) {
+  if (!leaving) {
+    fadeIn(object, inStep);
+    return false;
+  }
+  if (!fadeOut(object, outStep)) return false;
+  object.destroy();
+  return true;
+}
 
 inline void glideHome(Object& object, float speed) { object.glideTo(object.start, speed); }
+/// A drop that missed: the sound of it, and the glide home.
+void turnBack(Object& object, float speed);
 /// Moves an object back in when its box crosses an edge of the view.
 void keepInView(Object& object);
 

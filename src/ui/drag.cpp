@@ -28,6 +28,10 @@ void obj_drag::step() {
   }
 }
 
+void obj_drag::released() {
+  if (std::exchange(md, false)) dropped();
+}
+
 void HintHand::create() {
   setPicture(sprite("spr_tapHand"));
   pos.y += 30;

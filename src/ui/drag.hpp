@@ -10,11 +10,16 @@ class obj_drag : public mtObj {
  public:
   void pressed() override;
   void step() override;
-  void released() override { md = false; }
+  /// Ends the drag, and only a drag that was under way calls `dropped`.
+  void released() override;
 
   bool md = false;  ///< being dragged
   Vec2 grab;        ///< its position less the finger's, at the press
   float mda = 0;    ///< its angle at the press
+
+ protected:
+  /// It was let go while it was being dragged: a drop test, a glide home, a sound.
+  virtual void dropped() {}
 };
 
 /// A pointing hand. It stands 30 units below the spot that it is made at, and fades when it is done.

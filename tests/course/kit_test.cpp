@@ -14,6 +14,39 @@ struct Parcel : obj_drag {
   std::vector<Vec2> drops;
 };
 
+/// Turns a press down while it is `locked`, as a placed piece does.
+struct Piece : obj_drag {
+  Piece() { maskBox = Rect::around({}, {100, 100}); }
+  void pressed() override {
+    if (!locked) obj_drag::pressed();
+  }
+  void dropped() override { drops.push_back(pos); }
+  bool locked = false;
+  std::vector<Vec2> drops;
+};
+
+TEST(Drag, FollowsAtItsGrabAndOnlyADragUnderWayIsDropped) {
+  Stage stage;
+  auto& piece = spawn<Piece>({300, 300});
+  stage.down(1, {330, 280});
+  stage.step();
+  stage.move(1, {530, 180});
+  stage.step();
+  EXPECT_EQ(piece.pos, Vec2(500, 200)) << "it keeps the offset at which it was grabbed";
+  stage.up(1);
+  stage.step(3);
+  EXPECT_THAT(piece.drops, ElementsAre(Vec2(500, 200)));
+  piece.released();
+  EXPECT_EQ(piece.drops.size(), 1u) << "a second release drops nothing";
+
+  piece.locked = true;
+  stage.down(2, {500, 200});
+  stage.step();
+  stage.up(2);
+  stage.step();
+  EXPECT_EQ(piece.drops.size(), 1u) << "a press that was turned down ends in no drop";
+}
+
 TEST(DragHand, ShowsAMoveWithoutMakingItOrMakesIt) {
   Stage stage;
   auto& parcel = spawn<Parcel>({100, 400});

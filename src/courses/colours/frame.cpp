@@ -57,13 +57,7 @@ void ColoursGame::foxTapped() {
   instruct();
 }
 
-void Fade::step() {
-  if (!leaving) {
-    fadeIn(object, 0.1f);
-  } else if (fadeOut(object, 0.1f)) {
-    object.destroy();
-  }
-}
+void Fade::step() { fadeInOrAway(object, leaving, 0.1f, 0.1f); }
 
 void ColoursDrag::pressed() {
   if (hit || md || moving() || fade.leaving) return;
@@ -71,10 +65,6 @@ void ColoursDrag::pressed() {
   game.stopHint();
   obj_drag::pressed();
   pickedUp();
-}
-
-void ColoursDrag::released() {
-  if (std::exchange(md, false)) dropped();
 }
 
 void ColoursDrag::step() {

@@ -83,7 +83,6 @@ class ColoursDrag : public obj_drag {
   explicit ColoursDrag(ColoursGame& of) : game(of) { fade.in(); }
 
   void pressed() override;
-  void released() override;
   void step() override;
 
   bool hit = false;  ///< accepted
@@ -91,7 +90,7 @@ class ColoursDrag : public obj_drag {
 
  protected:
   virtual void pickedUp() = 0;
-  virtual void dropped() = 0;
+  void dropped() override = 0;
   /// Back to its place, with the sound and the line of a wrong answer.
   void turnDown(float speed);
 

@@ -40,11 +40,7 @@ void StoryItem::step() {
   onPlaced();
 }
 
-void StoryItem::released() {
-  if (!std::exchange(md, false)) return;
-  snd_dragFail();
-  glideHome(*this, handling.homeSpeed);
-}
+void StoryItem::dropped() { turnBack(*this, handling.homeSpeed); }
 
 void StoryItem::pathEnd() {
   if (busy) {

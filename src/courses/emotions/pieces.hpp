@@ -20,7 +20,6 @@ class StoryItem : public obj_drag {
 
   void pressed() override;
   void step() override;
-  void released() override;
   void pathEnd() override;
   /// Shows the drag hand carrying it to its target.
   void showWay(float handDepth);
@@ -34,6 +33,7 @@ class StoryItem : public obj_drag {
   int slot = 0;       ///< in the tray, from the top
 
  protected:
+  void dropped() override;
   virtual void landed() {}
   /// Those below it in the tray move up into the gap.
   void closeGap();

@@ -24,12 +24,7 @@ void obj_basket_rep8::create() {
 }
 
 void obj_basket_rep8::step() {
-  if (!full) {
-    fadeIn(*this, kFade);
-  } else if (fadeOut(*this, kFade)) {
-    destroy();
-    gone();
-  }
+  if (fadeInOrAway(*this, full, kFade, kFade)) gone();
 }
 
 void obj_basket_rep8::animationEnd(std::string_view ended) {
@@ -50,9 +45,7 @@ void obj_ball_rep8::pressed() {
   depth = -110;
 }
 
-void obj_ball_rep8::released() {
-  if (std::exchange(md, false)) busy = true;
-}
+void obj_ball_rep8::dropped() { busy = true; }
 
 void obj_ball_rep8::step() {
   obj_drag::step();

@@ -26,7 +26,7 @@ class obj_ball_rep8 : public obj_drag {
 
   void create() override;
   void pressed() override;
-  void released() override;
+  void dropped() override;
   void step() override;
   void pathEnd() override;
 

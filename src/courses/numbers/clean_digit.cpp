@@ -111,11 +111,7 @@ void obj_lastik::glideAlong(const obj_main& digit, std::optional<Vec2> last) {
 
 void obj_lastik::step() {
   if (init) rub();
-  if (!destr) {
-    fadeIn(*this, 0.05f);
-  } else if (fadeOut(*this, 0.05f)) {
-    return destroy();
-  }
+  if (fadeInOrAway(*this, destr, 0.05f, 0.05f)) return;
   auto* digit = first<obj_main>();
   if (!digit) return;
 

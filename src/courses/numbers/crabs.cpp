@@ -67,8 +67,7 @@ void obj_krabs::released() {
     for (auto& other : all<obj_krabs>()) {
       if (other.placed && other.covers(reach())) other.play("idle_4");
     }
-    snd_dragFail();
-    glideHome(*this, kCrabSpeed);
+    turnBack(*this, kCrabSpeed);
   }
   beach().crabDropped();
 }

@@ -34,8 +34,7 @@ void obj_num_animal::released() {
   obj_drag::released();
   harbour().armHint();
   if (busy) return;
-  snd_dragFail();
-  glideHome(*this, kAnimalSpeed);
+  turnBack(*this, kAnimalSpeed);
 }
 
 void obj_num_animal::step() {

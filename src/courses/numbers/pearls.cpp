@@ -92,8 +92,7 @@ void obj_jems::pressed() {
   round->armHint();
 }
 
-void obj_jems::released() {
-  if (!std::exchange(md, false)) return;
+void obj_jems::dropped() {
   busy = true;
   if (tint == round->curcolor) to_pearl = round->thread(pos);
   if (to_pearl) {

@@ -38,7 +38,7 @@ class obj_jems : public obj_drag {
 
  private:
   void pressed() override;
-  void released() override;
+  void dropped() override;
   void step() override;
   void pathEnd() override;
   void draw(Canvas& canvas) override;

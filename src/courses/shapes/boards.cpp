@@ -53,11 +53,7 @@ void BoardAnswer::pressed() {
 
 void BoardAnswer::step() {
   tap.step();
-  if (!destr) {
-    fadeIn(*this, 0.05f);
-  } else if (fadeOut(*this, fadeOutStep)) {
-    destroy();
-  }
+  fadeInOrAway(*this, destr, 0.05f, fadeOutStep);
 }
 
 void ShapesBoardGame::begin(ShapesBoardFox& fox) {

@@ -138,10 +138,7 @@ void ShapesPiece::released() {
   dropped();
 }
 
-void ShapesPiece::dropped() {
-  snd_dragFail();
-  glideHome(*this, kGlideSpeed);
-}
+void ShapesPiece::dropped() { turnBack(*this, kGlideSpeed); }
 
 void ShapesPiece::settle() {
   md = false;
@@ -152,11 +149,7 @@ void ShapesPiece::settle() {
 
 void ShapesPiece::step() {
   obj_drag::step();
-  if (!destr) {
-    fadeIn(*this, 0.05f);
-  } else if (fadeOut(*this, fadeOutStep)) {
-    destroy();
-  }
+  fadeInOrAway(*this, destr, 0.05f, fadeOutStep);
 }
 
 void ShapesPiece::endStep() {

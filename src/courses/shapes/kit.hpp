@@ -167,7 +167,7 @@ class ShapesPiece : public obj_drag {
   static constexpr float kGlideSpeed = 20;
 
   /// It was let go without having been placed.
-  virtual void dropped();
+  void dropped() override;
   /// It has found its place: the drag ends, for good.
   void settle();
 
