@@ -28,6 +28,12 @@ void obj_drag::step() {
   }
 }
 
+void obj_drag::pickUp(float heldDepth) {
+  stopMoving();
+  obj_drag::pressed();
+  depth = heldDepth;
+}
+
 void obj_drag::released() {
   if (std::exchange(md, false)) dropped();
 }

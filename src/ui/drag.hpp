@@ -18,6 +18,8 @@ class obj_drag : public mtObj {
   float mda = 0;    ///< its angle at the press
 
  protected:
+  /// Takes the press from a glide that is under way, and comes to the front at `heldDepth`.
+  void pickUp(float heldDepth);
   /// It was let go while it was being dragged: a drop test, a glide home, a sound.
   virtual void dropped() {}
 };

@@ -17,10 +17,8 @@ StoryItem::StoryItem(EmotionsStage& of, const Picture& picture, Vec2 goal, Handl
 
 void StoryItem::pressed() {
   if (!takesPress()) return;
-  stopMoving();
   game->stopHint();
-  obj_drag::pressed();
-  depth = handling.heldDepth;
+  pickUp(handling.heldDepth);
 }
 
 void StoryItem::step() {

@@ -125,9 +125,7 @@ void ShapesPiece::become(std::string_view shape, Color color, float size) {
 
 void ShapesPiece::pressed() {
   if (busy || destr) return;
-  stopMoving();
-  obj_drag::pressed();
-  depth = heldDepth;
+  pickUp(heldDepth);
   level->stopHint();
   destroyAll<obj_tapHand>();
 }
