@@ -122,10 +122,11 @@ void obj_num_learn_stage3_numbers::step() {
   if (!change) return;
   scale = both(std::clamp(scale.x + value_scale, 0.f, 1.f));
   change = scale.x < 1;
+  // Only once it faces the child again, or the number would be heard while the sail shows a speck.
+  if (!change) return std::exchange(onTurn, {})();
   if (scale.x > kTolerance) return;
   if (del) return destroy();
   setPicture(sprite(fmt::format("spr_num_{}", shownNext)));
-  std::exchange(onTurn, {})();
   value_scale += 0.15f;
 }
 
