@@ -198,9 +198,16 @@ void obj_fox_numbers_stage2::toolFinished(obj_main::Stage job) {
   reportTaught(toolFor(job).key, std::exchange(help_cnt, 0));
   --lastik_count;
   armHint();
+  // The fox praises the number once the last wave has run back off it.
+  if (job == obj_main::kTowel) return;
   // Before the lines, since with voices off they end at once.
   play("speak_1_1_recliner");
-  job == obj_main::kTowel ? snd_qlfplay({kNumbersPraise}) : say({2 * job + 2, 2 * job + 3});
+  say({2 * job + 2, 2 * job + 3});
+}
+
+void obj_fox_numbers_stage2::praise(Callback heard) {
+  play("speak_1_1_recliner");
+  snd_qlfplay({kNumbersPraise}, std::move(heard));
 }
 
 void obj_fox_numbers_stage2::hint() {

@@ -53,6 +53,7 @@ class obj_fox_numbers_stage2 : public mtObj {
  public:
   void armHint() { hintTimer.start(seconds(shared().help_timer)); }
   void toolFinished(obj_main::Stage job);
+  void praise(Callback heard);
 
   int lastik_count = 3;  ///< tools not yet finished
   int help_cnt = 0;

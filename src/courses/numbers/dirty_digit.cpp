@@ -66,8 +66,23 @@ void obj_main::animationEnd(std::string_view ended) {
     play("idle");
     untilWave.start(60_frames);
   } else if (ended == "idle_clear") {
+    shone = true;
+    if (!praised) return play("idle");
     for (auto& control : all<obj_control_learn2>()) control.finish();
   }
+}
+
+void obj_main::uncovered() {
+  // Under the water the praise would have nothing to show.
+  auto* fox = first<obj_fox_numbers_stage2>();
+  if (!fox) return praiseHeard();
+  fox->praise({this, &obj_main::praiseHeard});
+}
+
+void obj_main::praiseHeard() {
+  praised = true;
+  if (!shone) return;
+  for (auto& control : all<obj_control_learn2>()) control.finish();
 }
 
 void obj_main::sendWave() { spawn<obj_wave>(pos, *this, obj_wave::Mode::Dirtying); }
@@ -179,7 +194,8 @@ void obj_wave::step() {
 
 void obj_wave::animationEnd(std::string_view) {
   destroy();
-  if (mode == Mode::Dirtying && digit) sendToolToStart(*digit);
+  if (!digit) return;
+  mode == Mode::Dirtying ? sendToolToStart(*digit) : digit->uncovered();
 }
 
 }  // namespace brevik

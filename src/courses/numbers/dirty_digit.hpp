@@ -29,6 +29,8 @@ class obj_main : public Object {
   void renewMask();
   void brushDone();
   void towelDone();
+  /// The last wave has run back off the shining number.
+  void uncovered();
   void backUp();
 
   std::string num;
@@ -52,8 +54,10 @@ class obj_main : public Object {
   Picture spr_buffer, spr_buffer_digit1, spr_buffer_digit2;
   Ref<ParticleSystem> leafParticles;
   Timer untilWave{this, &obj_main::sendWave};
+  bool shone = false, praised = false;  ///< the stage ends once both are over
 
   void sendWave();
+  void praiseHeard();
 };
 
 class obj_wave : public Scenery {

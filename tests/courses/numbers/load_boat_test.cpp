@@ -43,6 +43,10 @@ TEST(LoadBoat, TheSailShowsEachNumberAsTheFoxSaysIt) {
         }
         const auto* sign = first<obj_num_learn_stage3_numbers>();
         seen.emplace_back(line, sign ? sign->picture().name() : "no sign");
+        // Turned towards the child by then, not a speck still growing back.
+        if (sign) {
+          EXPECT_FLOAT_EQ(sign->scale.x, 1) << line;
+        }
       }
     });
     EXPECT_EQ(seen, shown) << n;
@@ -66,6 +70,20 @@ TEST(LoadBoat, TheFoxWarnsOfTheWaveAsItComesAndSeesTheMessAfter) {
   });
   EXPECT_LT(warned, waveCame) << "the warning is under way when the wave rises";
   EXPECT_GT(mess, soiled) << "and the mess is there before the fox speaks of it";
+}
+
+TEST(LoadBoat, ThePraiseForTheCleanNumberComesWithTheNumberInSight) {
+  Play play;
+  play.level(Course::Numbers, "numbers2");
+  play.playUntil([] { return any<obj_control_learn2>(); });
+  bool praised = false;
+  playWatching(play, [&](const auto& begun) {
+    if (std::ranges::find(begun, std::string(kNumbersPraise)) == begun.end()) return;
+    praised = true;
+    EXPECT_FALSE(any<obj_wave>()) << "the water has run back off the shining number";
+    EXPECT_TRUE(any<obj_main>());
+  });
+  EXPECT_TRUE(praised);
 }
 
 }  // namespace
