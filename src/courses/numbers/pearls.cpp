@@ -5,9 +5,11 @@ namespace {
 
 constexpr int kPlacesPerRound[] = {6, 5, 7};
 constexpr float kThreadingReach = 80;
-constexpr Vec2 kOnSand[] = {{189, 394}, {97, 418},  {142, 424}, {193, 429}, {244, 421}, {521, 396},
-                            {474, 398}, {412, 416}, {456, 428}, {513, 431}, {563, 419}, {856, 404},
-                            {799, 395}, {740, 418}, {791, 430}, {845, 429}, {902, 422}};
+// Five, six and six to a shell, in a row at the back and one in front, each a finger's width from the next, so that a
+// small hand takes the pearl it means.
+constexpr Vec2 kOnSand[] = {{198, 371}, {64, 419},  {129, 431}, {203, 441}, {277, 425}, {536, 375},
+                            {468, 379}, {378, 415}, {442, 439}, {524, 445}, {597, 421}, {880, 371},
+                            {789, 373}, {704, 419}, {778, 443}, {856, 441}, {938, 427}};
 constexpr std::array kPearlColours{Color::hex(0x3AE03A), Color::hex(0x0381F8), Color::hex(0xFFA626),
                                    Color::hex(0xFE3263), Color::hex(0x26F6BB), Color::hex(0xD63AFF)};
 
@@ -114,7 +116,7 @@ void obj_jems::draw(Canvas& canvas) {
   if (to_pearl && stop_dist) pos = round->string->place(*to_pearl);
   drawSelf(canvas);
   // The tint would colour a gleam that was part of the picture.
-  canvas.circle(pos + Vec2{-9, -11}, 6, kWhite, 0.75f);
+  canvas.circle(pos + Vec2{-12, -14}, 8, kWhite, 0.75f);
 }
 
 void obj_jems::step() {

@@ -216,6 +216,23 @@ TEST(Pearls, OnlyTheRoundsColourIsThreaded) {
               ElementsAre("fill_wave_<6>,0", "fill_wave_<5>,0", "fill_wave_<7>,0"));
 }
 
+TEST(Pearls, AFingerALittleOffAPearlStillTakesThatPearl) {
+  Play play;
+  play.level(Course::Numbers, "repnumbers4");
+  play.await<obj_control_numbers_repeat4>();
+  std::vector<obj_jems*> pearls;
+  for (auto& pearl : all<obj_jems>()) pearls.push_back(&pearl);
+  for (const Vec2 off : {Vec2{0, 20}, Vec2{20, 0}, Vec2{-20, 0}, Vec2{0, -20}}) {
+    for (auto* pearl : pearls) {
+      // Dropped on the open sand, well away from the string, so that every pearl comes back.
+      play.drag(pearl->pos + off, {512, 300});
+      EXPECT_TRUE(pearl->busy) << "the pearl at " << pearl->start.x << "," << pearl->start.y << " touched " << off.x
+                               << "," << off.y << " off its middle";
+      play.step(60);
+    }
+  }
+}
+
 TEST(Pearls, AFullStringRipplesWithEveryPearlOnItsRing) {
   Play play;
   play.level(Course::Numbers, "repnumbers4");
