@@ -8,6 +8,8 @@ constexpr int kAnswers = 4;
 constexpr int kRoadsideItems = 6;
 constexpr float kRunSpeed = 7;
 constexpr float kStride = 40;
+constexpr float kDropBack = 200;      ///< both runners, once the race is won
+constexpr float kWolfRearmost = 452;  ///< the wolf drawn there is clear of the home button
 constexpr int kTapeFrame = 65;
 constexpr auto kMusic = "track1";
 constexpr auto kSteps = "run_step_noise";
@@ -110,7 +112,10 @@ void obj_mouse::answer(int digit) {
 
   foxFinish.start(150_frames);
   snd_foxHappy();
-  for (auto& runner : all<MarathonRunner>()) runner.gain(-200);
+  fox->gain(-kDropBack);
+  // Falling back as far as the fox would take the wolf under the home button, where a child reaching for the
+  // loser would leave the game.
+  wolf->gain(-std::clamp(wolf->pos.x - kWolfRearmost, 0.0f, kDropBack));
 }
 
 void obj_mouse::hint() {

@@ -15,7 +15,10 @@ void paintCell(Player& player) {
 void answerMouse(Player& player) {
   const auto* mouse = first<obj_mouse>();
   for (const auto& choice : all<obj_numbers_rep6>()) {
-    if (choice.numb == mouse->cifra) player.tap(choice);
+    if (choice.numb != mouse->cifra) continue;
+    // A child compares the sign with the plank before it taps.
+    player.wait(40_frames);
+    player.tap(choice);
   }
 }
 
