@@ -67,7 +67,12 @@ constexpr HiddenPicture kPictures[] = {
 
 constexpr auto kEvent = "dig+coloring";
 constexpr auto kMusic = "track2";
-constexpr Vec2 kCellPitch{53, 45.5f};
+// The honeycomb's first layout, 53 units a cell, leaves cells far too small for a small finger: it is drawn larger
+// about its middle, as far as the room's width allows beside the fox.
+constexpr float kBoardScale = 1.08f;
+constexpr Vec2 kFirstMiddle{622, 256};  ///< of the first layout's board
+constexpr Vec2 kBoardOffset{118, 0};    ///< of the board's middle from the room's
+constexpr Vec2 kCellPitch = Vec2{53, 45.5f} * kBoardScale;
 constexpr Vec2 kOutOfSight{-50, 0};
 constexpr float kFade = 0.009f;
 
@@ -179,13 +184,14 @@ void obj_control_numbers_repeat5::create() {
   spawn<obj_bg_rep5>(centre);
   spawn<obj_fg_rep5>(centre);
   fox = spawn<obj_fox_cube_rep5>({100, centre.y + 110}, *this);
-  board = spawn<obj_ram_i_setka>(centre + Vec2{110, 0});
+  board = spawn<obj_ram_i_setka>(centre + kBoardOffset);
   const int columns = int(hidden.rows[0].size());
   for (int number = 0; number < columns * int(hidden.rows.size()); ++number) {
     const int row = number / columns;
     const int column = number % columns;
     const char sign = hidden.rows[row][column];
-    const Vec2 at = Vec2{318 + 26 * (row % 2), 73} + kCellPitch * Vec2{column, row};
+    const Vec2 first = Vec2{318 + 26 * (row % 2), 73} + Vec2{53, 45.5f} * Vec2{column, row};
+    const Vec2 at = centre + kBoardOffset + (first - kFirstMiddle) * kBoardScale;
     spawn<obj_dot_rep5>(at, *this, number, sign == '.' ? 0 : sign - '0');
     if (sign != '.') ++unpainted;
   }
