@@ -1,6 +1,7 @@
 #include "courses/numbers/marathon.hpp"
 
 #include "support/play.hpp"
+#include "ui/buttons.hpp"
 
 namespace brevik {
 namespace {
@@ -42,6 +43,25 @@ TEST(Marathon, TheWolfCatchesUpButNeverPasses) {
   EXPECT_NEAR(first<obj_fox>()->pos.x, 552, 0.01);
   EXPECT_NEAR(first<obj_wolf>()->pos.x, 552, 0.01);
   EXPECT_EQ(first<obj_fox>()->counttowin, 5);
+}
+
+// A child reaching for the wolf must not hit the home button, at the start nor when the runners drop back.
+TEST(Marathon, TheWolfKeepsClearOfTheHomeButton) {
+  Play play;
+  play.level(Course::Numbers, "repnumbers6");
+  const Ref<obj_btnHome> home = play.await<obj_btnHome>();
+  const Ref<obj_wolf> wolf = play.await<obj_wolf>();
+  bool covered = false;
+  const auto watch = [&] {
+    covered = covered || (home && wolf && wolf->overlaps(*home));
+    return false;
+  };
+  for (int question = 0; question < 6; ++question) {
+    play.until([&] { return watch() || any<obj_numbers_rep6>(); });
+    play.tap(choice(play, true));
+  }
+  play.until([&] { return watch() || world().leaving() || currentRoom() != Room::rm_numbers_repeat6; });
+  EXPECT_FALSE(covered);
 }
 
 }  // namespace
