@@ -13,8 +13,6 @@ constexpr float kFade = 0.05f;
 constexpr float kFlightSpeed = 20;
 constexpr float kReach = 200;
 constexpr float kRestingDepth = -101;
-constexpr float kHandSpeed = 8;
-constexpr auto kTask = "numbers/baskets_1";
 
 }  // namespace
 
@@ -43,8 +41,6 @@ void obj_ball_rep8::create() {
 
 void obj_ball_rep8::pressed() {
   if (busy) return;
-  destroyAll<obj_dragHand>();
-  if (auto* game = first<obj_control_numbers_repeat8>()) game->armHint();
   obj_drag::pressed();
   depth = -110;
 }
@@ -78,25 +74,9 @@ void obj_ball_rep8::pathEnd() {
 void obj_control_numbers_repeat8::create() {
   obj_game_control::create();
   spawn<Scenery>(roomCentre(), sprite("spr_bg"), 100);
+  // The game has no voice and no hints: the fox only looks on, and cheers each full round.
   fox = spawn<LevelFox>(kFoxPlace);
-  fox->onTap = {this, &obj_control_numbers_repeat8::instruct};
-  instruct();
   startRound();
-}
-
-void obj_control_numbers_repeat8::instruct() {
-  armHint();
-  fox->speak({kTask});
-}
-
-void obj_control_numbers_repeat8::hintDue() {
-  armHint();
-  fox->col_fox_help = false;
-  if (any<obj_dragHand>() || any<obj_ball_rep8>([](const obj_ball_rep8& ball) { return ball.md; })) return;
-  const auto* ball = first<obj_ball_rep8>([](const obj_ball_rep8& each) { return !each.busy && each.basket; });
-  if (!ball) return;
-  auto& hand = spawn<obj_dragHand>(ball->pos);
-  hand.follow(Path::line(ball->pos, ball->basket->pos), kHandSpeed);
 }
 
 void obj_control_numbers_repeat8::startRound() {
@@ -110,7 +90,6 @@ void obj_control_numbers_repeat8::startRound() {
 void obj_control_numbers_repeat8::basketGone() {
   if (--basket_cnt > 0) return;
   if (fox && fox->resting()) fox->cheer(LevelFox::Cheer::Either);
-  snd_foxHappy();
   startRound();
 }
 

@@ -1,5 +1,5 @@
 // The baskets: the child drags each of three balls into the basket with its number, round after round without end.
-// The fox says so at the start and whenever it is tapped, and a hand shows a ball on its way when the child waits.
+// The fox looks on and cheers each full round.
 #pragma once
 
 #include "course/fox.hpp"
@@ -41,12 +41,10 @@ class obj_ball_rep8 : public obj_drag {
 class obj_control_numbers_repeat8 : public obj_game_control {
  public:
   void create() override;
-  void hintDue() override;
 
   int basket_cnt = 0;  ///< baskets still standing
 
  private:
-  void instruct();
   void startRound();
   void basketGone();
 

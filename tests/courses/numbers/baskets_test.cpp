@@ -21,25 +21,13 @@ TEST(Baskets, ABallGoesIntoItsOwnBasketOnlyAndThreeBringANewRound) {
   EXPECT_EQ(count<obj_basket_rep8>(), 3);
 }
 
-TEST(Baskets, TheFoxSaysWhatToDoAndAHandCarriesABallWhenTheChildWaits) {
+TEST(Baskets, TheFoxCheersEachFullRoundAndTheGameStaysSilent) {
   Play play{{.run = 2, .build = Build::Desktop}};
   play.level(Course::Numbers, "repnumbers8");
-  play.awaitSilence();
-  EXPECT_THAT(play.voices(), Contains("numbers/baskets_1").Times(1));
-  play.until([] { return any<obj_dragHand>(); });
-  const Ref<obj_dragHand> hand = first<obj_dragHand>();
-  const Ref<obj_ball_rep8> ball =
-      first<obj_ball_rep8>([&](const auto& each) { return distance(each.pos, hand->pos) < 40; });
-  ASSERT_TRUE(ball);
-  const float before = distance(hand->pos, ball->basket->pos);
-  play.step(20);
-  ASSERT_TRUE(hand);
-  EXPECT_LT(distance(hand->pos, ball->basket->pos), before - 100);
-  play.events.clear();
-  play.awaitSilence();
-  play.tap(*first<LevelFox>());
-  play.awaitSilence();
-  EXPECT_THAT(play.voices(), Contains("numbers/baskets_1").Times(1));
+  play.playUntil([] { return first<LevelFox>()->animation().starts_with("happy"); });
+  play.step(seconds(20));
+  EXPECT_THAT(play.voices(), IsEmpty());
+  EXPECT_FALSE(any<obj_dragHand>());
 }
 
 }  // namespace
