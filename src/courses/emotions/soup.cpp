@@ -12,7 +12,7 @@ struct KitchenPart {
   std::string_view picture;
   Vec2 at;  ///< the middle of its drawing's box
 };
-constexpr KitchenPart kKitchen[]{{"spr_em8_floor", {512, 500}}, {"spr_em8_dresser", {852.5f, 265}}};
+constexpr KitchenPart kKitchen[]{{"spr_em8_floor", {512, 560}}, {"spr_em8_dresser", {852.5f, 265}}};
 
 }  // namespace
 
