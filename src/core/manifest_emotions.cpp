@@ -71,9 +71,7 @@ Manifest tiredness() {
   const Manifest movies{{"spr_mov_1", "nora/fox.json"},
                         {"spr_mini_game8", "mini_game/volk_syp.json"},
                         {"spr_action", "mini_game/volk_ovoshi.json"},
-                        {"spr_mov_2", "house/volk_doma.json"},
-                        {"spr_em8_floor", "mini_game/floor.png"},
-                        {"spr_em8_dresser", "mini_game/dresser.png"}};
+                        {"spr_mov_2", "house/volk_doma.json"}};
   return tray() + tile(4) + foxShadow() + story(8, movies) + mask();
 }
 

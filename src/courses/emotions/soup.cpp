@@ -8,11 +8,6 @@ constexpr int kSlices = 3;
 constexpr Vec2 kOverThePot{-125, -190};  ///< from the room's centre
 constexpr float kKitchenScale = 0.8f;
 constexpr int kLastBurrowFrame = 37;
-struct KitchenPart {
-  std::string_view picture;
-  Vec2 at;  ///< the middle of its drawing's box
-};
-constexpr KitchenPart kKitchen[]{{"spr_em8_floor", {512, 560}}, {"spr_em8_dresser", {852.5f, 265}}};
 
 }  // namespace
 
@@ -91,7 +86,6 @@ void bg_em8::tell(std::string line, Timer& silence, Frames length, void (bg_em8:
 void bg_em8::beginGame() {
   visible = false;
   spawn<obj_background_tiled_em>(roomCentre(), 3, -1);
-  for (auto [picture, at] : kKitchen) spawn<em8_kitchen>(at, picture);
   spawn<SceneFade>(
       {}, Callback{this, [this] {
                      spawn<control_mini_game_em8>(roomCentre() + kOverThePot, Callback{this, &bg_em8::serveSoup});
@@ -101,7 +95,7 @@ void bg_em8::beginGame() {
 void bg_em8::serveSoup() {
   snd("em8_end");
   spawn<SceneFade>({}, Callback{this, [this] { tell("2_4", beforeMask, seconds(3), &bg_em8::endStory); }});
-  destroyAll<obj_background_tiled_em, em8_kitchen, em8_item, control_mini_game_em8>();
+  destroyAll<obj_background_tiled_em, em8_item, control_mini_game_em8>();
   visible = true;
   play("action_2");
 }

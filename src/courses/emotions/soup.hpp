@@ -16,12 +16,6 @@ class em8_item : public StoryItem {
   void animationEnd(std::string_view ended) override;
 };
 
-/// The kitchen's floor or its dresser: they lie over the wallpaper and under the vegetables on the shelves.
-class em8_kitchen : public Scenery {
- public:
-  explicit em8_kitchen(std::string_view name) : Scenery(sprite(name), -5) {}
-};
-
 /// The pot, with the wolf waiting beside it.
 class control_mini_game_em8 : public EmotionsStage {
  public:
