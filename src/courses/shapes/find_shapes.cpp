@@ -23,6 +23,14 @@ constexpr std::string_view kOutlines[][kObjectsPerScene] = {{"circle_2", "circle
 /// The outline grows from about the size of a hidden object.
 constexpr float kOutlineScale = 0.75f;
 
+constexpr Color kStarGold{255, 200, 69};
+constexpr Color kStarShade{232, 146, 34};
+constexpr Color kStarEmpty{222, 222, 236};
+constexpr Color kStarEmptyShade{190, 190, 210};
+/// The star on a found thing pops in over a few frames, a little too big at first.
+constexpr std::array kStarPop{0.f, 0.5f, 0.9f, 1.2f, 1.3f, 1.2f, 1.1f, 1.f};
+constexpr float kTallySpacing = 64;
+
 }  // namespace
 
 item_repeat9::item_repeat9(const Picture& picture, std::string_view shapeOutline, Callback found)
@@ -40,9 +48,40 @@ void item_repeat9::pressed() {
   onFound();
 }
 
+void item_repeat9::step() {
+  tap.step();
+  if (md) ++foundFor;
+}
+
 void item_repeat9::draw(Canvas& canvas) {
   if (md) drawOutline(canvas, *this);
   drawSelf(canvas);
+  if (!md) return;
+  // The rim alone is lost on a pale wall, so a star stays on the thing's upper corner.
+  const float pop = kStarPop[std::min<size_t>(foundFor, kStarPop.size() - 1)];
+  const Vec2 corner = pos + Vec2{picture().width() * 0.36f, -picture().height() * 0.36f} * scale.x;
+  drawFoundStar(canvas, corner, 0.8f * pop, true);
+}
+
+void drawFoundStar(Canvas& canvas, Vec2 at, float size, bool filled) {
+  const Picture star = sprite("spr_found_star");
+  if (filled) {
+    canvas.draw(star, at + Vec2{0, 3 * size}, {.scale = both(size), .tint = kStarShade});
+    canvas.draw(star, at, {.scale = both(size), .tint = kStarGold});
+  } else {
+    canvas.draw(star, at + Vec2{0, 3 * size}, {.scale = both(size), .tint = kStarEmptyShade});
+    canvas.draw(star, at, {.scale = both(size), .tint = kStarEmpty});
+  }
+}
+
+void FoundTally::draw(Canvas& canvas) {
+  int found = 0;
+  for (const auto& object : all<item_repeat9>()) found += object.md ? 1 : 0;
+  for (int i = 0; i < kObjectsPerScene; ++i) {
+    // Top right, where the scenes keep their sky clear.
+    const Vec2 at{view().right - 96 - float(kObjectsPerScene - 1 - i) * kTallySpacing, view().top + 46};
+    drawFoundStar(canvas, at, 1, i < found);
+  }
 }
 
 void obj_control_shapes_repeat9::create() {
@@ -50,6 +89,7 @@ void obj_control_shapes_repeat9::create() {
   auto afterTheCircle = std::span(sh_arr).subspan(1);
   shuffle(afterTheCircle);
   scene = spawn<bg_repeat9>(roomCentre());
+  spawn<FoundTally>(roomCentre());
   startScene();
 }
 

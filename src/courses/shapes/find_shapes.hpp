@@ -21,13 +21,24 @@ class item_repeat9 : public mtObj {
  private:
   void create() override { snd_itemAppear(); }
   void pressed() override;
-  void step() override { tap.step(); }
+  void step() override;
   void draw(Canvas& canvas) override;
 
   std::string outline;
+  int foundFor = 0;  ///< frames since it was found: the star on it pops in
   Callback onFound;
   TapPulse tap{*this};
 };
+
+/// Three places for stars at the top of the scene: one fills for each thing found in it.
+class FoundTally : public Object {
+ public:
+  FoundTally() { depth = -50; }
+  void draw(Canvas& canvas) override;
+};
+
+/// A gold star with its shade: the mark of a found thing.
+void drawFoundStar(Canvas& canvas, Vec2 at, float size, bool filled);
 
 class obj_shapes_fox_repeat9 : public ShapesFox {};
 
