@@ -5,6 +5,11 @@ namespace {
 
 constexpr std::array kColumns{412, 762};
 constexpr Vec2 kFeet{0, 14};
+/// From an animal's feet, where it holds what it is given, and where a shape brought to it first touches it.
+constexpr Vec2 kChest{0, -80};
+constexpr Vec2 kBelowFeet{0, 50};
+/// A given shape shrinks to this part of its size as it passes behind the animal.
+constexpr float kTakenSize = 0.35f;
 constexpr int kRoundsToGoal = 3;
 
 constexpr float sizeOf(bool big) { return big ? 1 : 0.6f; }
@@ -36,9 +41,16 @@ void item_repeat3::overlapStep() {
   owner->rejoice();
   // It passes behind the animal as it fades, so the animal is seen to take it.
   depth = restDepth = owner->depth + 1;
-  glideTo(owner->pos, kGlideSpeed);
+  glideTo(owner->pos + kChest * owner->scale.y, kGlideSpeed);
+  takenSize = scale.x * kTakenSize;
   destr = true;
   onGiven();
+}
+
+void item_repeat3::step() {
+  ShapesPiece::step();
+  // Shrinking as it goes, it is hidden by the animal's body rather than left lying at its feet.
+  if (takenSize) scale = both(approach(scale.x, *takenSize, 0.05f));
 }
 
 void obj_control_repeat3::create() {
@@ -63,7 +75,8 @@ void obj_control_repeat3::startRound() {
 
 void obj_control_repeat3::pointAtMove() {
   auto* shape = first<item_repeat3>([](const item_repeat3& item) { return !item.busy; });
-  if (shape) pointFrom(*shape, shape->owner->pos);
+  // The hand stops where the shape meets the animal, so a shown move never covers the animal.
+  if (shape) pointFrom(*shape, shape->owner->pos + kBelowFeet * shape->owner->scale.y);
 }
 
 void obj_control_repeat3::shapeGiven() {

@@ -29,8 +29,10 @@ class item_repeat3 : public ShapesPiece {
 
  private:
   void overlapStep() override;
+  void step() override;
 
   Callback onGiven;
+  std::optional<float> takenSize;  ///< given: the size it shrinks to
 };
 
 class obj_shapes_fox_repeat3 : public ShapesFox {};
