@@ -12,8 +12,8 @@ constexpr Vec2 kHidingPlaces[][kObjectsPerScene] = {
     {{242, 125}, {435, 355}, {920, 175}}, {{300, 313}, {410, 115}, {783, 150}}, {{275, 140}, {290, 368}, {663, 243}},
     {{250, 175}, {480, 365}, {675, 180}}, {{350, 346}, {495, 125}, {649, 192}}, {{335, 450}, {382, 117}, {885, 345}},
     {{300, 318}, {466, 101}, {700, 347}}};
-/// The outline that spreads from each hidden object, drawn as that object lies; the dartboard is a plain circle.
-constexpr std::string_view kOutlines[][kObjectsPerScene] = {{"circle_2", "circle_1", "circle_1"},
+/// The outline that spreads from each hidden object, drawn as that object lies.
+constexpr std::string_view kOutlines[][kObjectsPerScene] = {{"circle_2", "circle_1", "circle_3"},
                                                             {"square_1", "square_2", "square_3"},
                                                             {"triangle_3", "triangle_1", "triangle_2"},
                                                             {"rectangle_1", "rectangle_2", "rectangle_3"},
