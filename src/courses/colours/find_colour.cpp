@@ -25,7 +25,7 @@ constexpr HiddenThing mirrored(HiddenThing thing) { return {thing.name, thing.at
 // clang-format off
 const std::array<ColourScene, kColourCount> kScenes{{
     {3, {{"apple", {862, 74}}, {"basket", {716, 355}}, mirrored(animal("ladybug", {516, 259}, {0, 60})),
-         {"stairs", {910, 316}}, {"strawberry", {334, 386}}, {"watering_can", {154, 237}}}},
+         {"stairs", {910, 316}}, {"strawberry", {334, 386}}, {"watering_can", {486, 462}}}},
     {1, {mirrored(animal("chicken", {566, 371}, {0, 30}, 0.64f)), {"flower", {639, 239}}, {"grain", {745, 449}},
          {"hay", {314, 398}}, {"maize", {869, 294}}, {"sun", {494, 100}}}},
     {2, {{"ball", {372, 406}}, {"boat", {826, 386}}, {"butterfly", {858, 103}}, {"oars", {219, 290}},
