@@ -4,12 +4,13 @@ namespace brevik {
 namespace {
 
 // Plain desaturation would leave black, white and grey things as they are, so this one washes them out as well.
+// `f_tone` is the colour washed towards, and in its fourth place how far: less keeps more of the drawing's shading.
 const Shader shd_unpainted{"shd_unpainted", R"(
 uniform float f_amount;
-uniform float f_tone;
+uniform vec4 f_tone;
 void main() {
   vec4 c = BASE * v_color;
-  vec3 pale = mix(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), vec3(f_tone * c.a), 0.62);
+  vec3 pale = mix(vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), f_tone.rgb * c.a, f_tone.a);
   gl_FragColor = vec4(mix(c.rgb, pale, f_amount), c.a);
 })"};
 
@@ -26,7 +27,11 @@ std::vector<int> newestColoursFirst() {
 }
 
 void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount) {
-  const float tone = getColor(colour) == "white" ? 0.55f : 0.95f;
+  // White things wash to grey, and grey ones to a warm cream that still shows their shading on a pale backdrop.
+  const std::string name = getColor(colour);
+  const Rect tone = name == "white"  ? Rect{0.55f, 0.55f, 0.55f, 0.62f}
+                    : name == "gray" ? Rect{1.f, 0.9f, 0.72f, 0.5f}
+                                     : Rect{0.95f, 0.95f, 0.95f, 0.62f};
   const auto pale = canvas.use(shd_unpainted, {{"f_amount", amount}, {"f_tone", tone}});
   thing.drawSelf(canvas);
 }
