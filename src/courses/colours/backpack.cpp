@@ -93,7 +93,7 @@ void obj_way2_item::endStep() {
   if (!hide) fadeIn(*this, 0.1f);
 }
 
-void obj_way2_item::dropped() {
+void obj_way2_item::handedOver() {
   hit = distance(pos, kOpening) <= kReach;
   if (hit) level.thingPacked();
   glideTo(hit ? kOpening : start, kThingSpeed);

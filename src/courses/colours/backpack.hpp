@@ -38,7 +38,7 @@ class obj_way2_item : public HandedThing {
  private:
   void pressed() override;
   void endStep() override;
-  void dropped() override;
+  void handedOver() override;
   void arrived() override;
   void draw(Canvas& canvas) override;
 

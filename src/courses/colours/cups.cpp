@@ -50,8 +50,7 @@ void obj_col_rpt4_cup::pressed() {
   levelCups();
 }
 
-void obj_col_rpt4_cup::released() {
-  if (!std::exchange(md, false)) return;
+void obj_col_rpt4_cup::dropped() {
   const Plate* own = plate();
   hit = own && distance(pos, own->dropPoint()) < kReach;
   if (!hit) {

@@ -40,7 +40,7 @@ class obj_col_rpt4_cup : public obj_drag {
 
  private:
   void pressed() override;
-  void released() override;
+  void dropped() override;
   void step() override;
   void pathEnd() override;
 

@@ -7,9 +7,8 @@ HandedThing::HandedThing(const Picture& picture) {
   depth = -1;
 }
 
-void HandedThing::released() {
-  if (!std::exchange(md, false)) return;
-  dropped();
+void HandedThing::dropped() {
+  handedOver();
   hit ? snd_dragSucc() : snd_dragFail();
 }
 

@@ -15,12 +15,12 @@ class HandedThing : public obj_drag {
 
  protected:
   /// It was let go: set `hit`, and send it on its way.
-  virtual void dropped() = 0;
+  virtual void handedOver() = 0;
   /// It has reached the end of that way.
   virtual void arrived() = 0;
 
  private:
-  void released() override;
+  void dropped() final;
   void step() override;
   void pathEnd() override;
 };

@@ -159,8 +159,7 @@ obj_learn_col_obj::obj_learn_col_obj(const Picture& piece) {
 
 void obj_learn_col_obj::pressed() {
   if (busy) return;
-  obj_drag::pressed();
-  depth = kHeldPieceDepth;
+  pickUp(kHeldPieceDepth);
 }
 
 void obj_learn_col_obj::step() {
@@ -168,8 +167,7 @@ void obj_learn_col_obj::step() {
   if (md) destroyAll<obj_dragHand>();
 }
 
-void obj_learn_col_obj::released() {
-  if (!std::exchange(md, false)) return;
+void obj_learn_col_obj::dropped() {
   busy = true;
   depth = kPieceDepth;
   isscore = point && distance(pos, *point) < kSnapDistance;

@@ -74,7 +74,7 @@ class obj_learn_col_obj : public obj_drag {
  private:
   void pressed() override;
   void step() override;
-  void released() override;
+  void dropped() override;
   void pathEnd() override;
 };
 

@@ -38,7 +38,7 @@ void obj_way3_item::endStep() {
   if (!hide) fadeIn(*this, 0.2f);
 }
 
-void obj_way3_item::dropped() {
+void obj_way3_item::handedOver() {
   hit = distance(pos, kFace) <= kReach;
   hit ? glideTo(kMouth, 20) : glideHome(*this, 40);
 }

@@ -21,7 +21,7 @@ class obj_way3_item : public HandedThing {
  private:
   void pressed() override;
   void endStep() override;
-  void dropped() override;
+  void handedOver() override;
   void arrived() override;
 
   obj_way_control_3& level;

@@ -51,15 +51,11 @@ obj_col_cons2_item::obj_col_cons2_item(obj_col_cons2_control& of, const Picture&
 void obj_col_cons2_item::pressed() {
   if (hit || !level.mayGrab()) return;
   snd(kPickUpSound);
-  stopMoving();
   levelFreeItems();
-  depth = kHeldDepth;
-  obj_drag::pressed();
+  pickUp(kHeldDepth);
 }
 
-void obj_col_cons2_item::released() {
-  if (std::exchange(md, false)) level.dropped(*this);
-}
+void obj_col_cons2_item::dropped() { level.dropped(*this); }
 
 void obj_col_cons2_item::stow(Vec2 via, Vec2 slot) {
   hit = true;

@@ -22,7 +22,7 @@ class obj_col_cons2_item : public obj_drag {
 
  private:
   void pressed() override;
-  void released() override;
+  void dropped() override;
   void step() override;
   void pathEnd() override;
   void draw(Canvas& canvas) override;
