@@ -30,6 +30,10 @@ constexpr float kStowedDepth = -1;
 constexpr float kShelfDepth = 1;
 /// Where the party room's floor begins: a thing that ends above it needs a shelf.
 constexpr float kFloorTop = 405;
+/// A present's little table stands on the floor as far forward as the container's, and its leg is drawn this long.
+constexpr float kStandFoot = 450;
+constexpr float kTopThickness = 8;
+constexpr float kLegPicture = 10;
 
 const Design& design(Kind kind) { return kDesigns[size_t(kind)]; }
 
@@ -86,9 +90,18 @@ void obj_col_cons2_item::pathEnd() {
   level.landed();
 }
 
-obj_col_cons2_shelf::obj_col_cons2_shelf() : Scenery(sprite("spr_col_cons2_shelf"), kShelfDepth) { alpha = 0; }
+obj_col_cons2_shelf::obj_col_cons2_shelf() : Scenery(sprite("spr_col_cons2_stand_top"), kShelfDepth) { alpha = 0; }
 
 void obj_col_cons2_shelf::step() { fadeIn(*this, 0.1f); }
+
+void obj_col_cons2_shelf::draw(Canvas& canvas) {
+  const Vec2 foot{pos.x, kStandFoot};
+  const Vec2 legTop = pos + Vec2{0, kTopThickness};
+  canvas.draw(sprite("spr_col_cons2_stand_foot"), foot, {.alpha = alpha});
+  canvas.draw(sprite("spr_col_cons2_stand_leg"), legTop,
+              {.scale = {1, std::max(0.f, foot.y - legTop.y) / kLegPicture}, .alpha = alpha});
+  drawSelf(canvas);
+}
 
 void obj_col_cons2_item::draw(Canvas& canvas) {
   if (pos == start) drawThingShadow(canvas, *this);
