@@ -122,7 +122,7 @@ Manifest learnVariant(int variant, int colour) {
     entries += {{"spr_col_zalyvka", own + "zalyvka.png"}, {"spr_col_hand", "hand.json"}};
   }
   if (variant == 2) {
-    entries = from(own, Manifest{{"spr_col_kard", "kard.png"}, {"spr_col_objkard", "kartochka_3.png"}} +
+    entries = from(own, Manifest{{"spr_col_kard", "kard_done.json"}, {"spr_col_objkard", "kartochka_3.png"}} +
                             each({"0", "1", "2"}, "spr_col_obj_{}", "obj_{}.png"));
     entries.push_back({"spr_col_plashka", "col_0/plashka.png"});
   }

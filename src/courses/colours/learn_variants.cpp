@@ -217,6 +217,7 @@ void obj_learn_control::startPuzzle() {
 
 void obj_learn_control::puzzleSolved() {
   card->setPicture(sprite("spr_col_kard"));
+  card->play("action");
   snd_foxHappy();
   destroyAll<obj_learn_col_obj, obj_dragHand>();
   puzzlePause.start(45_frames);

@@ -21,6 +21,12 @@ class obj_bg_learn : public mtObj {
 class obj_learn_kard : public Scenery {
  public:
   explicit obj_learn_kard(const Picture& card) : Scenery(card, 10) {}
+
+ private:
+  /// The finished puzzle's hop for joy settles into breathing.
+  void animationEnd(std::string_view ended) override {
+    if (ended == "action") play("idle");
+  }
 };
 
 class obj_learn_plashka : public Scenery {
