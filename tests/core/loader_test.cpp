@@ -36,20 +36,22 @@ TEST(Loader, TheNextRoomLoadsOnlyOnceTheLastRoomsThingsAreGone) {
   ASSERT_NE(next, menu.end());
   loadManifest({{"only here", kShadow}, {"there too", next->file}});
 
+  // It goes with its room, so what it saw is kept out here.
+  bool sawNext = true;
   struct Leaver : Object {
-    void roomEnd() override { sawNext = bool(findSprite(name)) || graphics().usage().textures != textures; }
+    void roomEnd() override { *saw = bool(findSprite(name)) || graphics().usage().textures != textures; }
     std::string name;
     int textures = 0;
-    bool sawNext = true;
+    bool* saw = nullptr;
   };
   auto& leaver = spawn<Leaver>({});
   leaver.name = next->name;
-  const bool* sawNext = &leaver.sawNext;
+  leaver.saw = &sawNext;
   room_goto_f(Room::rm_menu_game);
   leaver.textures = graphics().usage().textures;  // with the last frame's picture, for the crossfade
   EXPECT_FALSE(findSprite(next->name)) << "chosen at the call, loaded at the change";
   stage.step();
-  EXPECT_FALSE(*sawNext) << "the leaving room's things still lived while the next room's pictures loaded";
+  EXPECT_FALSE(sawNext) << "the leaving room's things still lived while the next room's pictures loaded";
   EXPECT_TRUE(findSprite(next->name));
   EXPECT_FALSE(findSprite("only here") || findSprite("there too"));
   EXPECT_GT(graphics().usage().textures, bare.textures);
