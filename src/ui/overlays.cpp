@@ -28,11 +28,18 @@ void blurInto(Canvas& canvas, const Surface& target, const Surface& source, Vec2
 void obj_blur_rect::draw(Canvas& canvas) {
   const Surface& frameSoFar = graphics().frame;
   if (!frameSoFar) return;
+  bool remade = false;
   for (Surface* work : {&surf1, &surf2}) {
-    if (!*work || work->size() != size) *work = Surface(size, 1);
+    if (*work && work->size() == size) continue;
+    *work = Surface(size, 1);
+    remade = true;
   }
-  blurInto(canvas, surf1, frameSoFar, view().corner() - pos, 1 / graphics().density(), {brad, brad});
-  blurInto(canvas, surf2, surf1, {}, 1, {brad, -brad});
+  const Made now{pos, size, view().corner(), graphics().port, brad};
+  if (remade || !overStill || now != made) {
+    blurInto(canvas, surf1, frameSoFar, view().corner() - pos, 1 / graphics().density(), {brad, brad});
+    blurInto(canvas, surf2, surf1, {}, 1, {brad, -brad});
+    made = now;
+  }
   {
     const auto replacing = canvas.use(kBlendCopy);
     canvas.draw(surf2, pos);

@@ -13,10 +13,19 @@ class obj_blur_rect : public Object {
 
   Vec2 size{2, 2};
   float brad = 0;  ///< the blur's step, in pixels
+  /// Nothing under it moves, so its blur is made again only when it, the view or the display changes.
+  bool overStill = false;
 
  private:
+  struct Made {
+    Vec2 pos, size, corner, port;
+    float brad = -1;
+    bool operator==(const Made&) const = default;
+  };
+
   Surface surf1;
   Surface surf2;
+  Made made;  ///< what the blur in `surf2` was made for
 };
 
 class obj_snowfall : public ParticleSystem {

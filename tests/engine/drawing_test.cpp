@@ -4,6 +4,7 @@
 #include "core/shaders.hpp"
 #include "core/sprites.hpp"
 #include "support/stage.hpp"
+#include "ui/overlays.hpp"
 
 namespace brevik {
 namespace {
@@ -163,6 +164,36 @@ TEST(Drawing, FoxesOfOneAtlasAndAnOutlineAreOneCallEach) {
   spawn<Painter>({}, [fox](Canvas& canvas) { drawOutline(canvas, *fox, kWhite, 5); });
   stage.step();
   EXPECT_EQ(graphics().canvas.drawCalls, empty + 2);
+}
+
+TEST(Drawing, FrostOverStillThingsIsBlurredOnlyWhenItChanges) {
+  Easel easel;
+  easel.paint([](Canvas& canvas) { canvas.rect({200, 100, 240, 300}, kRed); });
+  auto& frost = spawn<obj_blur_rect>({150, 50});
+  frost.size = {200, 300};
+  frost.brad = 3;
+  frost.depth = -1;
+  const auto callsAndLook = [&] {
+    easel.look();
+    return std::pair{graphics().canvas.drawCalls, easel.seen.pixels};
+  };
+  callsAndLook();
+  const auto [blurredEachFrame, lookMoving] = callsAndLook();
+  EXPECT_TRUE(easel.shows(100, 200, kBlue) && !easel.shows(200, 200, kRed) && !easel.shows(200, 200, kBlue));
+  frost.overStill = true;
+  callsAndLook();
+  const auto [kept, lookKept] = callsAndLook();
+  EXPECT_LT(kept, blurredEachFrame);
+  EXPECT_EQ(lookKept, lookMoving);
+  frost.brad = 2;
+  EXPECT_EQ(callsAndLook().first, blurredEachFrame);
+  EXPECT_EQ(callsAndLook().first, kept);
+  frost.brad = 3;
+  callsAndLook();
+  graphics().discardSurfaces();
+  EXPECT_GT(callsAndLook().first, kept);
+  EXPECT_EQ(callsAndLook().second, lookMoving);
+  destroyAll<Painter, obj_blur_rect>();
 }
 
 TEST(Drawing, TextOfAnyScriptIsFittedIntoItsBox) {

@@ -46,6 +46,7 @@ void obj_col_rpt7_bar::create() {
   size = {kPanelWidth, view().height()};
   depth = 10;
   alpha = 0;
+  overStill = true;  // only the tiled backdrop lies under it
 }
 
 void obj_col_rpt7_bar::step() {
