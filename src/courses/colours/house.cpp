@@ -1,5 +1,7 @@
 #include "courses/colours/house.hpp"
 
+#include "courses/colours/quiz.hpp"
+
 namespace brevik {
 namespace {
 
@@ -107,6 +109,7 @@ void obj_col_rpt7_part::pathEnd() {
 
 void obj_col_rpt7_part::draw(Canvas& canvas) {
   if (underNextButton(*this)) return;
+  if (pos == start) drawThingShadow(canvas, *this);  // it stands on the panel
   drawSelf(canvas);
   canvas.draw(partPicture(type, "1"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
 }
