@@ -51,6 +51,14 @@ void obj_col_rpt7_bar::create() {
   overStill = true;  // only the tiled backdrop lies under it
 }
 
+void obj_col_rpt7_bar::draw(Canvas& canvas) {
+  obj_blur_rect::draw(canvas);
+  // The parts waiting on the panel stand on it; all their shadows are drawn here, in one go.
+  for (const Part& part : all<Part>()) {
+    if (part.visible && part.pos == part.start && !underNextButton(part)) drawThingShadow(canvas, part);
+  }
+}
+
 void obj_col_rpt7_bar::step() {
   brad = approach(brad, 2, 0.1f);
   alpha = 0.15f * brad / 2;
@@ -109,7 +117,6 @@ void obj_col_rpt7_part::pathEnd() {
 
 void obj_col_rpt7_part::draw(Canvas& canvas) {
   if (underNextButton(*this)) return;
-  if (pos == start) drawThingShadow(canvas, *this);  // it stands on the panel
   drawSelf(canvas);
   canvas.draw(partPicture(type, "1"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
 }

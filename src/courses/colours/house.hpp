@@ -16,6 +16,7 @@ class obj_col_rpt7_back : public FilledTileBack {
 /// The frosted panel that the parts lie on.
 class obj_col_rpt7_bar : public obj_blur_rect {
   void create() override;
+  void draw(Canvas& canvas) override;
   void step() override;
 };
 
