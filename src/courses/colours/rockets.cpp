@@ -19,6 +19,10 @@ constexpr Frames kSupplyPause = 5_frames;
 constexpr float kThingSize = 0.7f;
 /// A thing on its way in shrinks to what a porthole shows.
 constexpr float kSeatedSize = 0.4f;
+/// The bubble's picture holds a thing this big, and bursts this fast.
+constexpr float kBubbleHolds = 120;
+constexpr float kBubbleGrowth = 0.08f;
+constexpr float kBubbleBurst = 0.2f;
 
 /// Counts seats and not portholes, so that a thing on its way in is never supplied a second time.
 bool isNeedy(const Rocket& rocket) {
@@ -110,6 +114,8 @@ Rocket* obj_col_rpt6_item::rocket() const {
 
 void obj_col_rpt6_item::pickedUp() {
   depth = -100;
+  pop = bubble;
+  bubble = 0;
   setTouchable<ColoursFox>(false);
 }
 
@@ -133,7 +139,9 @@ void obj_col_rpt6_item::step() {
     return;
   }
   if (hit) scale = both(mix(kThingSize, kSeatedSize, pathPosition()));
+  pop = std::max(0.f, pop - kBubbleBurst);
   if (!md && !moving()) {
+    bubble = std::min(1.f, bubble + kBubbleGrowth);
     phase += pace;
     pos = start + Vec2{std::sin(phase.x), std::sin(phase.y)} * 10;
     angle = 18 * std::sin(turnPhase += turnPace);
@@ -145,6 +153,16 @@ void obj_col_rpt6_item::pathEnd() {
   if (!boarding) depth = -10;
   level.armHint();
   if (boarding) boarding->board(item);
+}
+
+void obj_col_rpt6_item::draw(Canvas& canvas) {
+  drawSelf(canvas);
+  if (bubble <= 0 && pop <= 0) return;
+  const Rect body = box();
+  const float fits = std::max(body.width(), body.height()) / kBubbleHolds;
+  const Picture& round = sprite("spr_col_rpt6_suit");  // the clear space bubble
+  if (bubble > 0) canvas.draw(round, body.centre(), {.scale = both(fits * bubble), .alpha = alpha * bubble});
+  if (pop > 0) canvas.draw(round, body.centre(), {.scale = both(fits * (1.5f - pop / 2)), .alpha = alpha * pop});
 }
 
 void obj_control_col_rpt6::create() {

@@ -59,9 +59,12 @@ class obj_col_rpt6_item : public ColoursDrag {
   void dropped() override;
   void step() override;
   void pathEnd() override;
+  void draw(Canvas& canvas) override;
 
   obj_control_col_rpt6& level;
   Ref<obj_col_rpt6_rocket> boarding;
+  float bubble = 1;  ///< how whole the bubble that carries it is
+  float pop = 0;     ///< what is left of the bubble that burst as it was taken
   Vec2 phase{randomReal(0, 4), randomReal(0, 4)};
   Vec2 pace{randomReal(0.02f, 0.06f), randomReal(0.02f, 0.06f)};
   float turnPhase = coinFlip() ? kPi : 2 * kPi;
