@@ -9,6 +9,8 @@ constexpr std::array<Vec2, 3> kPlaces{{{370, 320}, {532, 180}, {694, 340}}};
 constexpr std::array kLooks{"look_1_1", "look_1_3", "look_3_3", "look_2_3"};
 constexpr int kBurstSlots = 30;
 constexpr int kReportedTaps = 3;
+/// Things of the sky, which cast no shadow on the meadow below.
+constexpr std::array<std::string_view, 3> kAloft{"sun", "cloud", "snowflake"};
 
 std::string colourName() { return getColor(shared().current_color); }
 
@@ -27,6 +29,7 @@ obj_col_cons1_item::obj_col_cons1_item(obj_col_cons1_control& of, int item, int 
       line(fmt::format("colors/{}_{}", russianViolet(shared().current_color), getColorItems_ns(colourName())[item])),
       level(of) {
   setPicture(getColorItems(colourName())[item]);
+  grounded = std::ranges::find(kAloft, kColours.at(shared().current_color).items.at(item).word) == kAloft.end();
   scale = both(0.2f);
   depth = -2;
 }
@@ -73,7 +76,7 @@ void obj_col_cons1_item::step() {
 }
 
 void obj_col_cons1_item::draw(Canvas& canvas) {
-  drawThingShadow(canvas, *this);
+  if (grounded) drawThingShadow(canvas, *this);
   drawUnpainted(canvas, *this, shared().current_color, des);
 }
 

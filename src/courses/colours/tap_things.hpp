@@ -41,6 +41,7 @@ class obj_col_cons1_item : public mtObj {
   void draw(Canvas& canvas) override;
 
   obj_col_cons1_control& level;
+  bool grounded = true;  ///< it stands on the ground, and so casts a shadow there
   Wobble put{*this};
   Squash blink{*this, 0.9f, 0.14f};
   Fade hide{*this};
