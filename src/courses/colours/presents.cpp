@@ -168,9 +168,9 @@ void obj_col_cons2_control::startRound() {
     Vec2 at = kCircleCentre + polar(140, float(turn + 120 * i));
     if (i == 0) at.y += 60;
     if (i == 2 && colour == "purple") at.y -= 25;
-    const float bottom = at.y + things[i].height() / 2;
+    // The animal is a skeleton whose feet lie near its origin, not at the foot of its picture's box.
+    const float bottom = thingFoot(spawn<Item>(at, *this, things[i]), at, 1).y;
     if (bottom < kFloorTop) spawn<obj_col_cons2_shelf>({at.x, bottom});
-    spawn<Item>(at, *this, things[i]);
   }
   containerDue.start(25_frames);
   inputDue.start(45_frames);

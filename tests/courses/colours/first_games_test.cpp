@@ -103,6 +103,22 @@ TEST(Presents, OneThingIsHeldAtATimeAndMustComeCloseToTheContainer) {
   play.until([&] { return thing.placed; });
 }
 
+TEST(Presents, EveryThingThatWaitsAboveTheFloorStandsOnATable) {
+  // Orange's animal is a skeleton whose feet lie far above the foot of its picture's box.
+  for (const char* id : {"col_4", "col_16", "col_28"}) {
+    SCOPED_TRACE(id);
+    Play play{{.run = 2}};
+    play.level(Course::Colours, id);
+    play.await<obj_col_cons2_item>();
+    for (const auto& thing : all<obj_col_cons2_item>()) {
+      const Vec2 foot = thingFoot(thing, thing.pos, 1);
+      const bool onTable = any<obj_col_cons2_shelf>(
+          [&](const auto& table) { return table.pos.x == foot.x && std::abs(table.pos.y - foot.y) < 1; });
+      EXPECT_EQ(onTable, foot.y < 405) << thing.picture().name() << " at " << foot.y;
+    }
+  }
+}
+
 TEST(Presents, AfterThreeSpokenHintsTheFoxOnlyDances) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "col_4");
