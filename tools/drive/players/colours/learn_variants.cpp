@@ -8,7 +8,8 @@ namespace {
 void rubCard(Player& player, const obj_learn_drawing& cover) {
   const int stroke = player.notes.integer("stroke");
   player.notes.set("stroke", stroke + 1);
-  const float y = cover.card.top + obj_learn_drawing::kCell * float(1 + stroke * 3 % 19);
+  // Two cells apart, closer than the brush is wide, as a child's strokes overlap: wider strokes leave strips of sand.
+  const float y = cover.card.top + obj_learn_drawing::kCell * float(1 + stroke * 2 % 19);
   player.drag({cover.card.left, y}, {cover.card.right, y});
 }
 
