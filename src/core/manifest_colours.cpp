@@ -119,7 +119,9 @@ Manifest learnVariant(int variant, int colour) {
   if (variant != 1 && variant != 2) entries = {{"spr_bg_learn_col", "shar_verevka.json"}};
   if (variant == 1) {
     for (int n = 1; n <= kColourCount; ++n) entries.push_back({fmt::format("spr_col_kard_{}", n), own + "kard.png"});
-    entries += {{"spr_col_zalyvka", own + "zalyvka.png"}, {"spr_col_hand", "hand.json"}};
+    entries += {{"spr_col_zalyvka", own + "zalyvka.png"},
+                {"spr_col_kard_done", own + "kard_done.json"},
+                {"spr_col_hand", "hand.json"}};
   }
   if (variant == 2) {
     entries = from(own, Manifest{{"spr_col_kard", "kard_done.json"}, {"spr_col_objkard", "kartochka_3.png"}} +

@@ -96,6 +96,11 @@ void obj_learn_drawing::step() {
   if (float(count) <= float(grid.size()) / kCellsPerRubbed) return;
   finish = true;
   snd_foxHappy();
+  // The uncovered card hops for joy, as the finished puzzle does.
+  for (auto& kard : all<obj_learn_kard>()) {
+    kard.setPicture(sprite("spr_col_kard_done"));
+    kard.play("action");
+  }
   levelEnd.start(60_frames);
 }
 

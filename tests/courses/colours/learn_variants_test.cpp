@@ -43,6 +43,8 @@ TEST(LearnVariants, OnlyTheChildsStrokesOnTheCardCount) {
   EXPECT_GT(first<obj_game_control>()->hintTimer.left(), seconds(20));
   play.playUntil([&] { return cover.finish; });
   EXPECT_EQ(cover.count, 124) << "just over 400 cells / 3.25";
+  play.step();
+  EXPECT_TRUE(first<obj_learn_kard>()->playing("action")) << "the uncovered card hops for joy";
   play.awaitEnd();
 }
 
