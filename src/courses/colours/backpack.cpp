@@ -1,5 +1,8 @@
 #include "courses/colours/backpack.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "course/profiles.hpp"
 #include "courses/colours/quiz.hpp"
 
@@ -29,8 +32,8 @@ constexpr Color kBranchWood{183, 141, 100};
 constexpr Color kPegWood{138, 90, 54};
 constexpr float kGroundShadow = 0.55f;
 // On the fox's back, over its left shoulder, and the hop from the ground up to it.
-constexpr Vec2 kOnBack{-64, -178};
-constexpr float kOnBackScale = 0.85f;
+constexpr Vec2 kOnBack{-78, -170};
+constexpr float kOnBackScale = 1.45f;
 constexpr float kOnGroundScale = 1.65f;  ///< the small picture drawn as large as the backpack standing in the camp
 constexpr int kSwingFrames = 14;
 constexpr float kSwingHeight = 90;
@@ -39,6 +42,33 @@ constexpr Vec2 kOpening{547, 256};
 constexpr float kReach = 140;
 constexpr float kThingSpeed = 20;
 constexpr const char* kLessonKey = "next_tutor";
+// The lesson's veil leaves a soft pool of light on the fox, like a stage light following it, so the dark reads as
+// "look here" and not as night falling.
+constexpr Vec2 kSpotOnFox{0, -120};
+constexpr float kSpotLit = 170;      ///< fully bright within this
+constexpr float kSpotEdge = 250;     ///< fully veiled beyond this
+constexpr float kSpotBeyond = 4000;  ///< past every corner of the widest view
+constexpr float kVeil = 0.6f;
+constexpr int kSpotSides = 48;
+
+void drawVeilWithSpot(Canvas& canvas, Vec2 centre) {
+  Mesh veil;
+  const auto at = [&](float radius, int side) {
+    const float turn = 2 * std::numbers::pi_v<float> * float(side) / kSpotSides;
+    return centre + Vec2{std::cos(turn), std::sin(turn)} * radius;
+  };
+  const auto ring = [&](float inner, float innerAlpha, float outer) {
+    for (int side = 0; side < kSpotSides; ++side) {
+      const Vertex a = Vertex::of(at(inner, side), kBlack, innerAlpha),
+                   b = Vertex::of(at(inner, side + 1), kBlack, innerAlpha);
+      const Vertex c = Vertex::of(at(outer, side), kBlack, kVeil), d = Vertex::of(at(outer, side + 1), kBlack, kVeil);
+      veil.vertices.insert(veil.vertices.end(), {a, b, c, b, d, c});
+    }
+  };
+  ring(kSpotLit, 0, kSpotEdge);
+  ring(kSpotEdge, kVeil, kSpotBeyond);
+  canvas.draw(veil);
+}
 
 }  // namespace
 
@@ -134,7 +164,7 @@ void obj_way2_fox::point() {
 
 void obj_way2_fox::draw(Canvas& canvas) {
   if (!ntut) return ColoursFox::draw(canvas);
-  canvas.fill(kBlack, 0.6f);
+  drawVeilWithSpot(canvas, pos + kSpotOnFox);
   if (bagSwing >= 0) {
     // It swings up from the ground in an arc, then rides on the fox's back wherever it runs.
     const float t = std::min(1.f, float(bagSwing++) / kSwingFrames);
