@@ -14,10 +14,10 @@ constexpr Vec2 kBelowFingertip{0, 30};
 constexpr Color kRimAroundWhite{187, 187, 187};
 constexpr int kReportedPairs = 3;
 /// The pair shrinks on its way, to the size of the fox's feet.
-constexpr float kArrivingSize = 0.4f;
-constexpr float kWornSize = 0.4f;
+constexpr float kArrivingSize = 0.6f;
+constexpr float kWornSize = 0.6f;
 /// Where a worn sock sits on each leg, in the leg's own space.
-constexpr Vec2 kOnTheFoot{4, 19};
+constexpr Vec2 kOnTheFoot{4, 12};
 constexpr std::array<std::string_view, 2> kLegs{"fox.leg_back", "fox.leg_front"};
 
 std::vector<Sock*> socksThatAre(const bool Sock::*flag) {
