@@ -14,8 +14,11 @@ constexpr Vec2 kBelowFingertip{0, 30};
 constexpr Color kRimAroundWhite{187, 187, 187};
 constexpr int kReportedPairs = 3;
 /// The pair shrinks on its way, to the size of the fox's feet.
-constexpr float kArrivingSize = 0.6f;
+constexpr float kArrivingSize = 0.4f;
+/// Once on, the socks swell to the size that shows them on the paws: the flying pair must stay small to stay in
+/// sight on its way down to the feet.
 constexpr float kWornSize = 0.6f;
+constexpr int kPullOnFrames = 10;
 /// Where a worn sock sits on each leg, in the leg's own space.
 constexpr Vec2 kOnTheFoot{4, 12};
 constexpr std::array<std::string_view, 2> kLegs{"fox.leg_back", "fox.leg_front"};
@@ -86,13 +89,15 @@ void obj_col_rpt3_msocks::step() {
   if (!fox || pos.x > fox->pos.x) return;
   alpha = 0;
   fox->socks = tint;
+  fox->sockFrames = 0;
 }
 
 void obj_col_rpt3_fox::draw(Canvas& canvas) {
   ColoursFox::draw(canvas);
   if (!socks) return;
   // Mirrored, so that the toes point the way the fox looks.
-  const Affine onFoot = Affine::of(kOnTheFoot, {-kWornSize, kWornSize});
+  const float size = mix(kArrivingSize, kWornSize, std::min(1.f, float(sockFrames++) / kPullOnFrames));
+  const Affine onFoot = Affine::of(kOnTheFoot, {-size, size});
   for (const std::string_view leg : kLegs) {
     const Affine place = bone(leg) * onFoot;
     canvas.drawPlaced(sprite("spr_col_rpt3_sock"), place, *socks, alpha);

@@ -41,6 +41,7 @@ class obj_col_rpt3_fox : public ColoursFox {
   void draw(Canvas& canvas) override;
 
   std::optional<Color> socks;  ///< none until the first pair
+  int sockFrames = 0;          ///< since the last pair went on
 };
 
 /// The finished pair, on its way to the fox.
