@@ -19,6 +19,7 @@ constexpr std::array<Vec2, kColourCount> kGaps{{{454, 343},
                                                 {573, 211}}};
 constexpr float kSnapDistance = 100;
 constexpr float kPieceDepth = -20;
+constexpr float kLeavingStep = 0.1f;  ///< of the spare pieces' size and opacity, a frame
 constexpr float kHeldPieceDepth = -25;
 
 constexpr Vec2 kCoverPlace{100, 10};
@@ -163,11 +164,22 @@ obj_learn_col_obj::obj_learn_col_obj(const Picture& piece) {
 }
 
 void obj_learn_col_obj::pressed() {
-  if (busy) return;
+  if (busy || leaving) return;
   pickUp(kHeldPieceDepth);
 }
 
+void obj_learn_col_obj::leave() {
+  leaving = true;
+  md = false;
+  mt_enable = false;
+}
+
 void obj_learn_col_obj::step() {
+  if (leaving) {
+    scale = both(std::max(0.f, scale.x - kLeavingStep));
+    if (fadeOut(*this, kLeavingStep)) destroy();
+    return;
+  }
   obj_drag::step();
   if (md) destroyAll<obj_dragHand>();
 }
@@ -224,7 +236,10 @@ void obj_learn_control::puzzleSolved() {
   card->setPicture(sprite("spr_col_kard"));
   card->play("action");
   snd_foxHappy();
-  destroyAll<obj_learn_col_obj, obj_dragHand>();
+  destroyAll<obj_dragHand>();
+  // The fitted piece is part of the whole card now; the spare ones go.
+  missingPiece->destroy();
+  for (auto& piece : all<obj_learn_col_obj>()) piece.leave();
   puzzlePause.start(45_frames);
 }
 

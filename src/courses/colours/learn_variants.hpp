@@ -76,8 +76,11 @@ class obj_learn_col_obj : public obj_drag {
   Callback onFitted;
   bool busy = false;     ///< gliding
   bool isscore = false;  ///< dropped on its place
+  /// Once the card is whole the spare pieces shrink and fade away instead of blinking out.
+  void leave();
 
  private:
+  bool leaving = false;
   void pressed() override;
   void step() override;
   void dropped() override;

@@ -65,5 +65,21 @@ TEST(LearnVariants, OnlyTheRightPieceNearItsGapCompletesTheCard) {
   EXPECT_THAT(play.analytics("clrs+<green>", "drag_puzzle"), ElementsAre("drag_puzzle,1"));
 }
 
+TEST(LearnVariants, TheSparePiecesFadeAwayUntouchableOnceTheCardIsWhole) {
+  VariantPlay play(2);
+  const Ref<obj_learn_col_obj> right = first<obj_learn_col_obj>([](auto& piece) { return piece.point.has_value(); });
+  const Ref<obj_learn_col_obj> decoy = first<obj_learn_col_obj>([](auto& piece) { return !piece.point; });
+  play.drag(*right, *right->point);
+  play.until([&] { return !right; });
+  ASSERT_TRUE(decoy);
+  play.step(3);
+  ASSERT_TRUE(decoy);
+  EXPECT_GT(decoy->alpha, 0);
+  EXPECT_LT(decoy->alpha, 1);
+  EXPECT_FALSE(decoy->mt_enable);
+  play.step(10);
+  EXPECT_FALSE(any<obj_learn_col_obj>());
+}
+
 }  // namespace
 }  // namespace brevik
