@@ -1,5 +1,7 @@
 #include "courses/colours/flower.hpp"
 
+#include <cmath>
+
 namespace brevik {
 namespace {
 
@@ -21,6 +23,9 @@ constexpr std::array<Vec2, 8> kScatterSpots{
 constexpr float kReach = 164;
 constexpr float kPetalSpeed = 20;
 constexpr Frames kSpinTime = 120_frames;
+constexpr float kDriftPace = 0.07f;  ///< radians a frame
+constexpr float kDriftBob = 6;
+constexpr float kDriftSway = 9;  ///< degrees either way
 
 bool stillWanted(const Petal& petal) { return petal.valid && !petal.placed; }
 
@@ -100,6 +105,7 @@ void obj_col_rpt5_petal::flyAway() {
 }
 
 void obj_col_rpt5_petal::step() {
+  ++drift;
   bounce.spring(*this);
   ColoursDrag::step();
 }
@@ -120,8 +126,17 @@ void obj_col_rpt5_petal::pathEnd() {
 }
 
 void obj_col_rpt5_petal::draw(Canvas& canvas) {
-  drawSelf(canvas);
-  canvas.draw(sprite("spr_col_rpt5_petal_1"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
+  // A loose petal rocks and bobs on the breeze, each in its own time, so that it is plainly carried by the air and
+  // not stuck to the sky. Only the drawing moves: where it can be grabbed stays put.
+  Vec2 at = pos;
+  Look how = look();
+  if (!md && !moving() && !placed && pos == start) {
+    const float phase = float(drift) * kDriftPace + start.x;
+    at.y += kDriftBob * std::sin(phase * 0.7f);
+    how.angle += kDriftSway * std::sin(phase);
+  }
+  drawSelf(canvas, at, how);
+  canvas.draw(sprite("spr_col_rpt5_petal_1"), at, {.scale = scale, .angle = how.angle, .alpha = alpha});
 }
 
 petal_bg::petal_bg(int number) : Scenery(sprite("spr_petal"), 20) { play(fmt::format("action_{}", number)); }
