@@ -81,7 +81,7 @@ Manifest ownPictures(Room room) {
                                            {"spr_shape_{}1", "big_{}-trace_1.png"},
                                            {"spr_shape_{}2", "big_{}-trace_2.png"},
                                            {"spr_point", "big_start-trace_0.png"}})) +
-             gameTile(8);
+             one("spr_trace_floor", "repeat8/big_floor-trace.png") + gameTile(8);
     case Room::rm_shapes_repeat9:
       return perShape(7, from("repeat9/", {{"spr_shape_{}0", "rep9_{}1.png"},
                                            {"spr_shape_{}1", "rep9_{}2.png"},

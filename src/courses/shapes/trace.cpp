@@ -9,6 +9,8 @@ constexpr float kFingerReach = 50;
 constexpr int kShapesToGoal = 3;
 /// The fan reaches a little past the path, to take in the filling's rounded edge.
 constexpr float kFanReach = 1.06f;
+/// Where the floor meets the wall, a little above the fox's feet.
+constexpr float kFloorTop = 462;
 
 struct Corner {
   int index;
@@ -165,6 +167,8 @@ void obj_mask::draw(Canvas& canvas) {
 
 void obj_control_repeat8::create() {
   setUp<obj_shapes_fox_repeat8>("sh_repeat8");
+  // The fox has no shadow here, so a floor in front of the wall pattern gives it somewhere to stand.
+  spawn<Scenery>(Vec2{roomCentre().x, kFloorTop}, sprite("spr_trace_floor"), kBackgroundDepth - 1);
   voiceFirst = false;
   instruct();
   startShape();
