@@ -128,7 +128,7 @@ void obj_loader::load() {
   }
   freeRoomPictures();
   loadManifest(next);
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
   // The heap never shrinks by itself (see the window's set-up), and rooms leave holes of every size in it: what is
   // free goes back to the system, so that a long run holds no more than its heaviest room.
   malloc_trim(0);
