@@ -86,6 +86,12 @@ const Ids& levelList(Course course) {
 
 int getLevelCount(Course course) { return course == Course::None ? 40 : int(levelList(course).size()); }
 
+int levelsInAll() {
+  int levels = 0;
+  for (const Course course : kCourses) levels += getLevelCount(course);
+  return levels;
+}
+
 std::string get_learn(Course course) {
   return std::array{"", "colors", "shapes", "emotions", "numbers"}[int(course) + 1];
 }

@@ -9,6 +9,8 @@ namespace brevik {
 const std::vector<std::string>& levelList(Course course);
 /// 40 for `Course::None`.
 int getLevelCount(Course course);
+/// The levels of all four courses.
+int levelsInAll();
 /// "colors", "shapes", "emotions" or "numbers"; empty for `Course::None`.
 std::string get_learn(Course course = shared().cur_learn);
 

@@ -85,4 +85,10 @@ void auto_continue() {
 
 int getLevelProgress_v(Course course) { return course == Course::None ? -1 : profile().integer(progressKey(course)); }
 
+int levelsDone() {
+  int done = 0;
+  for (const Course course : kCourses) done += getLevelProgress_v(course);
+  return done;
+}
+
 }  // namespace brevik

@@ -19,5 +19,7 @@ void auto_continue();
 
 /// The highest level index started in a course; -1 for `Course::None`.
 int getLevelProgress_v(Course course);
+/// The levels finished in all four courses.
+int levelsDone();
 
 }  // namespace brevik

@@ -32,18 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int levelsDone() {
-  int done = 0;
-  for (const Course course : kCourses) done += getLevelProgress_v(course);
-  return done;
-}
-
-int levelsInAll() {
-  int levels = 0;
-  for (const Course course : kCourses) levels += getLevelCount(course);
-  return levels;
-}
-
 /// Plays one room to its end. Only the menus may wait for a download, which runs on the machine's time.
 void playRoom(Play& play) {
   Player child{play};

@@ -80,18 +80,6 @@ void forgetPeak() {
   }
 }
 
-int levelsDone() {
-  int done = 0;
-  for (const Course course : kCourses) done += getLevelProgress_v(course);
-  return done;
-}
-
-int levelsInAll() {
-  int levels = 0;
-  for (const Course course : kCourses) levels += getLevelCount(course);
-  return levels;
-}
-
 }  // namespace
 
 std::string benchWholeGame(const Setup& setup) {
