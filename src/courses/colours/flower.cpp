@@ -24,8 +24,10 @@ constexpr float kReach = 164;
 constexpr float kPetalSpeed = 20;
 constexpr Frames kSpinTime = 120_frames;
 constexpr float kDriftPace = 0.07f;  ///< radians a frame
-constexpr float kDriftBob = 6;
-constexpr float kDriftSway = 9;  ///< degrees either way
+constexpr float kDriftBob = 1.5f;
+constexpr float kDriftSway = 6;  ///< degrees either way
+/// Behind the fox, so that a petal the wind carries off passes behind its head instead of over its face.
+constexpr float kBlownAwayDepth = 1;
 
 bool stillWanted(const Petal& petal) { return petal.valid && !petal.placed; }
 
@@ -101,6 +103,7 @@ void obj_col_rpt5_petal::dropped() {
 void obj_col_rpt5_petal::flyAway() {
   away = true;
   md = false;
+  depth = kBlownAwayDepth;
   follow(Path({{pos, 0.004f}, {pos + polar(768, directionTo(kCentre, pos)), 1.4f}}), 42);
 }
 
@@ -126,8 +129,8 @@ void obj_col_rpt5_petal::pathEnd() {
 }
 
 void obj_col_rpt5_petal::draw(Canvas& canvas) {
-  // A loose petal rocks and bobs on the breeze, each in its own time, so that it is plainly carried by the air and
-  // not stuck to the sky. Only the drawing moves: where it can be grabbed stays put.
+  // A loose petal, caught on the leaves or lying on the lawn where the wind left it, trembles in the breeze, each in
+  // its own time. Only the drawing moves: where it can be grabbed stays put.
   Vec2 at = pos;
   Look how = look();
   if (!md && !moving() && !placed && pos == start) {
