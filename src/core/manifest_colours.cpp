@@ -184,9 +184,6 @@ Manifest coloursManifest(Room room) {
       return courseBackgrounds() + foxShadow() +
              from("col_cons2/", {{"spr_col_box_shadow", "spr_col_box_shadow_0.png"},
                                  {"spr_col_cons2_bg_tile", "spr_col_cons2_bg_tile_0.png"},
-                                 {"spr_col_cons2_stand_top", "spr_col_cons2_stand_top_0.png"},
-                                 {"spr_col_cons2_stand_leg", "spr_col_cons2_stand_leg_0.png"},
-                                 {"spr_col_cons2_stand_foot", "spr_col_cons2_stand_foot_0.png"},
                                  {"spr_konfeti", "skeleton.json"},
                                  {"spr_col_box", "box.json"},
                                  {"spr_col_box_bot", "box_2.json"},

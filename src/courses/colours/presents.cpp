@@ -27,13 +27,6 @@ constexpr float kHeldDepth = -5;
 constexpr float kFreeDepth = -4;
 constexpr float kFrontDepth = -2;
 constexpr float kStowedDepth = -1;
-constexpr float kShelfDepth = 1;
-/// Where the party room's floor begins: a thing that ends above it needs a shelf.
-constexpr float kFloorTop = 405;
-/// A present's little table stands on the floor as far forward as the container's, and its leg is drawn this long.
-constexpr float kStandFoot = 450;
-constexpr float kTopThickness = 8;
-constexpr float kLegPicture = 10;
 
 const Design& design(Kind kind) { return kDesigns[size_t(kind)]; }
 
@@ -88,19 +81,6 @@ void obj_col_cons2_item::pathEnd() {
   scale = both(kStowedSize);
   depth = kStowedDepth;
   level.landed();
-}
-
-obj_col_cons2_shelf::obj_col_cons2_shelf() : Scenery(sprite("spr_col_cons2_stand_top"), kShelfDepth) { alpha = 0; }
-
-void obj_col_cons2_shelf::step() { fadeIn(*this, 0.1f); }
-
-void obj_col_cons2_shelf::draw(Canvas& canvas) {
-  const Vec2 foot{pos.x, kStandFoot};
-  const Vec2 legTop = pos + Vec2{0, kTopThickness};
-  canvas.draw(sprite("spr_col_cons2_stand_foot"), foot, {.alpha = alpha});
-  canvas.draw(sprite("spr_col_cons2_stand_leg"), legTop,
-              {.scale = {1, std::max(0.f, foot.y - legTop.y) / kLegPicture}, .alpha = alpha});
-  drawSelf(canvas);
 }
 
 void obj_col_cons2_item::draw(Canvas& canvas) {
@@ -168,9 +148,7 @@ void obj_col_cons2_control::startRound() {
     Vec2 at = kCircleCentre + polar(140, float(turn + 120 * i));
     if (i == 0) at.y += 60;
     if (i == 2 && colour == "purple") at.y -= 25;
-    // The animal is a skeleton whose feet lie near its origin, not at the foot of its picture's box.
-    const float bottom = thingFoot(spawn<Item>(at, *this, things[i]), at, 1).y;
-    if (bottom < kFloorTop) spawn<obj_col_cons2_shelf>({at.x, bottom});
+    spawn<Item>(at, *this, things[i]);
   }
   containerDue.start(25_frames);
   inputDue.start(45_frames);
@@ -241,7 +219,7 @@ void obj_col_cons2_control::party() {
 }
 
 void obj_col_cons2_control::clearRound() {
-  destroyAll<Item, obj_col_container, obj_col_cons2_shelf>();
+  destroyAll<Item, obj_col_container>();
   nextRound.start(4_frames);
 }
 

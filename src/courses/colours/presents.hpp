@@ -30,16 +30,6 @@ class obj_col_cons2_item : public obj_drag {
   obj_col_cons2_control& level;
 };
 
-/// What a present that waits above the floor stands on: a little round table.
-class obj_col_cons2_shelf : public Scenery {
- public:
-  obj_col_cons2_shelf();
-
- private:
-  void step() override;
-  void draw(Canvas& canvas) override;
-};
-
 class konfeti : public Scenery {
  public:
   konfeti() : Scenery(sprite("spr_konfeti"), -6) { play("action"); }

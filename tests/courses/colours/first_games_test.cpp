@@ -103,18 +103,23 @@ TEST(Presents, OneThingIsHeldAtATimeAndMustComeCloseToTheContainer) {
   play.until([&] { return thing.placed; });
 }
 
-TEST(Presents, EveryThingThatWaitsAboveTheFloorStandsOnATable) {
-  // Orange's animal is a skeleton whose feet lie far above the foot of its picture's box.
-  for (const char* id : {"col_4", "col_16", "col_28"}) {
+TEST(Presents, EveryThingWaitsOnTheFloorNotOnTheWall) {
+  // Orange's animal is a skeleton whose feet lie far above the foot of its picture's box; white's things are the
+  // largest. The party room's floor begins below its strip of wall at 136.
+  for (const char* id : {"col_4", "col_16", "col_28", "col_34"}) {
     SCOPED_TRACE(id);
     Play play{{.run = 2}};
     play.level(Course::Colours, id);
-    play.await<obj_col_cons2_item>();
-    for (const auto& thing : all<obj_col_cons2_item>()) {
-      const Vec2 foot = thingFoot(thing, thing.pos, 1);
-      const bool onTable = any<obj_col_cons2_shelf>(
-          [&](const auto& table) { return table.pos.x == foot.x && std::abs(table.pos.y - foot.y) < 1; });
-      EXPECT_EQ(onTable, foot.y < 405) << thing.picture().name() << " at " << foot.y;
+    Player child(play);
+    child.tapsNext = false;
+    for (int round = 0; round < 3; ++round) {
+      play.until([] {
+        return count<obj_col_cons2_item>() == 3 && !any<obj_col_cons2_item>([](const auto& item) { return item.hit; });
+      });
+      for (const auto& thing : all<obj_col_cons2_item>()) {
+        EXPECT_GT(thingFoot(thing, thing.pos, 1).y, 150) << thing.picture().name();
+      }
+      child.play(seconds(12));
     }
   }
 }

@@ -22,8 +22,11 @@ void tapThings(Player& player) {
 
 void packPresents(Player& player) {
   const auto* box = first<obj_col_container>();
-  if (box && any<obj_col_cons2_item>([&](const auto& item) { return !item.hit && player.drag(item, box->pos); })) {
-    player.wait(12_frames);
+  const auto free = [](const auto& item) { return !item.hit; };
+  const bool last = count<obj_col_cons2_item>(free) == 1;
+  if (box && any<obj_col_cons2_item>([&](const auto& item) { return free(item) && player.drag(item, box->pos); })) {
+    // Like a child, it watches the full container being sent off before it goes on.
+    player.wait(last ? 130_frames : 12_frames);
   }
 }
 
