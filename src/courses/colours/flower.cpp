@@ -26,8 +26,9 @@ constexpr Frames kSpinTime = 120_frames;
 constexpr float kDriftPace = 0.07f;  ///< radians a frame
 constexpr float kDriftBob = 1.5f;
 constexpr float kDriftSway = 6;  ///< degrees either way
-/// Behind the fox, so that a petal the wind carries off passes behind its head instead of over its face.
-constexpr float kBlownAwayDepth = 1;
+/// In front of the loose petals and behind a held one, so that a petal that waits near the fox, or that the wind
+/// carries off past it, goes behind its head when it jumps for joy instead of sitting on it.
+constexpr float kFoxDepth = -3;
 
 bool stillWanted(const Petal& petal) { return petal.valid && !petal.placed; }
 
@@ -103,7 +104,6 @@ void obj_col_rpt5_petal::dropped() {
 void obj_col_rpt5_petal::flyAway() {
   away = true;
   md = false;
-  depth = kBlownAwayDepth;
   follow(Path({{pos, 0.004f}, {pos + polar(768, directionTo(kCentre, pos)), 1.4f}}), 42);
 }
 
@@ -154,7 +154,7 @@ void obj_control_col_rpt5::create() {
   ColoursGame::create();
   spokenHints = 3;
   spawn<obj_col_rpt5_back>(roomCentre());
-  addFox<obj_col_rpt5_fox>();
+  addFox<obj_col_rpt5_fox>().depth = kFoxDepth;
   foxSpeak(instruction());
   colors = irandom_arr(0, kColoursUsed - 1, kColoursUsed);
   startFlower();
