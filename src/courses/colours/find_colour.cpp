@@ -22,37 +22,47 @@ constexpr HiddenThing animal(std::string_view name, Vec2 at, Vec2 shift, float s
 
 constexpr HiddenThing mirrored(HiddenThing thing) { return {thing.name, thing.at, thing.scale * Vec2{-1, 1}}; }
 
+/// A thing of the sky, the sea, a tree or a roof, which casts no shadow on the ground.
+constexpr HiddenThing aloft(HiddenThing thing) { return {thing.name, thing.at, thing.scale, false}; }
+
+/// The fox stands a little smaller here, so that the things beside it keep clear of it.
+constexpr float kFoxSize = 0.82f;
+/// A shadow is a little narrower than its thing, and no taller than the picture's own.
+constexpr float kShadowWidth = 0.85f;
+constexpr float kShadowSink = 4;   ///< how far up from a picture's lower edge its shadow lies
+constexpr float kAnimalFeet = 15;  ///< how far below an animal's origin its soles reach
+
 // clang-format off
 const std::array<ColourScene, kColourCount> kScenes{{
-    {3, {{"apple", {862, 74}}, {"basket", {716, 355}}, mirrored(animal("ladybug", {516, 259}, {0, 60})),
+    {3, {aloft({"apple", {862, 74}}), {"basket", {716, 355}}, mirrored(animal("ladybug", {516, 259}, {0, 60})),
          {"stairs", {910, 316}}, {"strawberry", {334, 386}}, {"watering_can", {486, 462}}}},
     {1, {mirrored(animal("chicken", {566, 371}, {0, 30}, 0.64f)), {"flower", {639, 239}}, {"grain", {745, 449}},
-         {"hay", {314, 398}}, {"maize", {869, 294}}, {"sun", {494, 100}}}},
-    {2, {{"ball", {372, 406}}, {"boat", {826, 386}}, {"butterfly", {858, 103}}, {"oars", {219, 290}},
-         {"plane", {411, 117}}, mirrored(animal("whale", {575, 288}, {0, 50}, 0.92f))}},
+         {"hay", {314, 398}}, {"maize", {869, 294}}, aloft({"sun", {494, 100}})}},
+    {2, {{"ball", {372, 406}}, aloft({"boat", {826, 386}}), aloft({"butterfly", {858, 103}}), {"oars", {219, 290}},
+         aloft({"plane", {411, 117}}), aloft(mirrored(animal("whale", {575, 288}, {0, 50}, 0.92f)))}},
     {1, {{"cactus", {82, 215}}, {"caterpillar", {504, 376}}, animal("frog", {487, 262}, {0, 30}, 0.66f),
          {"furtree", {692, 213}}, {"grass", {733, 443}}, {"watermelon", {876, 277}}, {"cucumber", {315, 421}}}},
     {3, {{"carrot", {299, 415}}, animal("giraffe", {435, 244}, {0, 124}), {"mushroom", {858, 427}},
-         {"pumpkin", {649, 367}}, {"tree", {214, 189}}, {"orange", {818, 144}}}},
-    {1, {{"balloons", {886, 195}}, {"gate", {660, 201}}, {"kite", {485, 86}}, {"marshmallow", {500, 350}},
+         {"pumpkin", {649, 367}}, {"tree", {214, 189}}, aloft({"orange", {818, 144}})}},
+    {1, {aloft({"balloons", {886, 195}}), {"gate", {660, 201}}, aloft({"kite", {485, 86}}), {"marshmallow", {500, 350}},
          animal("pig", {324, 426}, {-54, 70}), {"roses", {717, 430}}}},
-    {1, {{"chimney", {224, 68}}, {"cloud", {542, 123}}, {"feeder", {626, 462}},
-         mirrored(animal("mouse", {672, 308}, {0, 70})), {"padlock", {306, 304}}, {"stone", {286, 445}}}},
-    {3, {{"acorns", {876, 100}}, {"barrel", {612, 312}}, mirrored(animal("bear", {786, 402}, {0, 50})),
-         {"fence", {256, 263}}, {"hive", {484, 199}}, {"soil", {375, 420}}}},
-    {2, {{"chair", {359, 366}}, {"lifebuoy", {870, 370}}, animal("octopus", {571, 391}, {0, 80}),
-         {"ship", {712, 253}}, {"star", {252, 470}}, {"umbrella", {226, 236}}}},
-    {1, {{"wellingtons", {352, 417}}, {"weathercock", {336, 34}}, {"smoke", {175, 118}}, {"hat", {699, 416}},
+    {1, {aloft({"chimney", {224, 68}}), aloft({"cloud", {542, 123}}), {"feeder", {626, 462}},
+         mirrored(animal("mouse", {672, 308}, {0, 70})), aloft({"padlock", {306, 304}}), {"stone", {286, 445}}}},
+    {3, {aloft({"acorns", {876, 100}}), {"barrel", {612, 312}}, mirrored(animal("bear", {786, 402}, {0, 50})),
+         {"fence", {256, 263}}, aloft({"hive", {484, 199}}), {"soil", {375, 420}}}},
+    {2, {{"chair", {359, 366}}, aloft({"lifebuoy", {870, 370}}), animal("octopus", {571, 391}, {0, 80}),
+         aloft({"ship", {712, 253}}), {"star", {252, 470}}, {"umbrella", {226, 236}}}},
+    {1, {{"wellingtons", {352, 417}}, aloft({"weathercock", {336, 34}}), aloft({"smoke", {175, 118}}), {"hat", {699, 416}},
          mirrored(animal("crow", {613, 230}, {0, 64}, 0.84f)), {"coal", {878, 283}}}},
     {2, {{"chamomile", {297, 442}}, animal("hare", {476, 378}, {0, 102}), {"lighthouse", {222, 258}},
-         {"sailboat", {813, 248}}, {"seagull", {412, 69}}, {"white_cloud", {569, 167}}}},
+         aloft({"sailboat", {813, 248}}), aloft({"seagull", {412, 69}}), aloft({"white_cloud", {569, 167}})}},
 }};
 // clang-format on
 
 }  // namespace
 
 obj_rpt8_item::obj_rpt8_item(obj_control_col_rpt8& of, const HiddenThing& thing, int colour)
-    : out_col(colour == kWhiteColour ? Color{146, 146, 146} : kWhite), level(of) {
+    : out_col(colour == kWhiteColour ? Color{146, 146, 146} : kWhite), level(of), grounded(thing.grounded) {
   setPicture(sprite(fmt::format("spr_col_rpt8_{}", thing.name)));
   play("idle");
   scale = thing.scale;
@@ -77,7 +87,17 @@ void obj_rpt8_item::step() {
   fade.step();
 }
 
+void obj_rpt8_item::drawShadow(Canvas& canvas) const {
+  const Picture shadow = sprite("spr_col_fox_shadow");
+  const Rect bounds = box();
+  const float size = kShadowWidth * bounds.width() / shadow.width();
+  // An animal's origin is between its feet; a picture rests on its lower edge.
+  const float feet = picture().isSkeleton() ? pos.y + kAnimalFeet * std::abs(scale.y) : bounds.bottom - kShadowSink;
+  canvas.draw(shadow, {bounds.centre().x, feet}, {.scale = {size, std::min(size, 1.f)}, .alpha = alpha});
+}
+
 void obj_rpt8_item::draw(Canvas& canvas) {
+  if (grounded) drawShadow(canvas);
   if (sel) drawOutline(canvas, *this, out_col, 3, alpha);
   drawSelf(canvas);
 }
@@ -87,7 +107,7 @@ void obj_control_col_rpt8::create() {
   setSingleTouch(false);
   spokenHints = 3;
   scene = spawn<obj_col_rpt8_back>(roomCentre());
-  addFox<obj_col_rpt8_fox>();
+  addFox<obj_col_rpt8_fox>().scale = both(kFoxSize);
   colors = newestColoursFirst();
   std::swap(colors.front(), *std::ranges::find(colors, kBrown));
   startTurn();

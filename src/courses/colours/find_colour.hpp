@@ -11,6 +11,7 @@ struct HiddenThing {
   std::string_view name;
   Vec2 at;
   Vec2 scale{1, 1};
+  bool grounded = true;  ///< stands on the ground, so it casts a shadow there
 };
 
 class obj_col_rpt8_back : public Scenery {
@@ -33,8 +34,10 @@ class obj_rpt8_item : public mtObj {
   void step() override;
   void animationEnd(std::string_view) override { play("idle"); }
   void draw(Canvas& canvas) override;
+  void drawShadow(Canvas& canvas) const;
 
   obj_control_col_rpt8& level;
+  const bool grounded;
   Squash pulse{*this, 0.9f, 0.1f};
 };
 
