@@ -17,12 +17,17 @@ constexpr float kReach = 320;
 constexpr float kThingSpeed = 22;
 constexpr Frames kSupplyPause = 5_frames;
 constexpr float kThingSize = 0.7f;
-/// A thing on its way in shrinks to what a porthole shows.
-constexpr float kSeatedSize = 0.4f;
+/// What a porthole shows of the thing inside, within the rim drawn on the rocket.
+constexpr float kWindow = 46;
+/// The lit porthole is a pale wash of the rocket's colour, so that a thing of the same colour stands out on it.
+constexpr float kLitPale = 0.5f;
 /// The bubble's picture holds a thing this big, and bursts this fast.
 constexpr float kBubbleHolds = 120;
 constexpr float kBubbleGrowth = 0.08f;
 constexpr float kBubbleBurst = 0.2f;
+constexpr float kBubbleRadius = 78;
+constexpr Color kBubbleMist{236, 246, 255};
+constexpr float kBubbleMistAlpha = 0.6f;
 
 /// Counts seats and not portholes, so that a thing on its way in is never supplied a second time.
 bool isNeedy(const Rocket& rocket) {
@@ -39,9 +44,16 @@ obj_col_rpt6_rocket::obj_col_rpt6_rocket(obj_control_col_rpt6& of, int colour) :
   alpha = 0;
 }
 
-void obj_col_rpt6_rocket::board(std::string word) {
+void obj_col_rpt6_rocket::board(std::string word, Picture picture) {
   item = std::move(word);
-  ++aboard;
+  if (aboard < kSeats) cargo[aboard++] = std::move(picture);
+}
+
+Vec2 obj_col_rpt6_rocket::porthole(int seat) const { return Affine::of(pos, scale, angle) * kPortholes[seat]; }
+
+float obj_col_rpt6_rocket::seatedSize(const Picture& picture) {
+  const Vec2 size = picture.size();
+  return kWindow / std::max({size.x, size.y, 1.f});
 }
 
 void obj_col_rpt6_rocket::fillPorthole() {
@@ -91,7 +103,14 @@ void obj_col_rpt6_rocket::draw(Canvas& canvas) {
   if (moving()) canvas.draw(sprite("spr_col_rpt6_fire"), body * kNozzle, {.scale = {size, fire_s}, .angle = angle});
   for (int seat = 0; seat < kSeats; ++seat) {
     const float filled = fly || seat < stage ? 1 : (seat == stage ? fl_v : 0);
-    if (filled > 0) canvas.circle(body * kPortholes[seat], kPortholeRadius * size * filled, kColours[col].display);
+    if (filled <= 0) continue;
+    const Vec2 centre = body * kPortholes[seat];
+    canvas.circle(centre, kPortholeRadius * size * filled, mix(kColours[col].display, kWhite, kLitPale), alpha);
+    // The thing that came aboard looks out, and flies away with the rocket.
+    if (seat >= aboard) continue;
+    const float fit = seatedSize(cargo[seat]) * size;
+    const Vec2 at = Affine::of(centre, both(fit), angle) * -cargo[seat].bounds().centre();
+    canvas.draw(cargo[seat], at, {.scale = both(fit), .angle = angle, .alpha = alpha * std::min(filled * 2, 1.f)});
   }
   drawSelf(canvas);
 }
@@ -126,11 +145,12 @@ void obj_col_rpt6_item::dropped() {
   if (!hit) return turnDown(kThingSpeed);
   snd_dragSucc();
   if (std::exchange(level.insp, false)) random_insp();
-  ++own->kil;
+  // It flies straight into the porthole that it will look out of, and lands upright at the porthole's size.
+  const Vec2 window = own->porthole(own->kil++);
   boarding = own;
-  // It climbs in behind the hull, and shows through the clear portholes on its way.
-  depth = own->depth + 1;
-  glideTo(own->pos, kThingSpeed);
+  depth = own->depth - 1;
+  tilt = angle;
+  glideTo(window - picture().bounds().centre() * Rocket::seatedSize(picture()), kThingSpeed);
 }
 
 void obj_col_rpt6_item::step() {
@@ -138,7 +158,10 @@ void obj_col_rpt6_item::step() {
     if (fadeOut(*this, 0.25f)) destroy();
     return;
   }
-  if (hit) scale = both(mix(kThingSize, kSeatedSize, pathPosition()));
+  if (hit) {
+    scale = both(mix(kThingSize, Rocket::seatedSize(picture()), pathPosition()));
+    angle = mix(tilt, 0, pathPosition());
+  }
   pop = std::max(0.f, pop - kBubbleBurst);
   if (!md && !moving()) {
     bubble = std::min(1.f, bubble + kBubbleGrowth);
@@ -152,14 +175,17 @@ void obj_col_rpt6_item::step() {
 void obj_col_rpt6_item::pathEnd() {
   if (!boarding) depth = -10;
   level.armHint();
-  if (boarding) boarding->board(item);
+  if (boarding) boarding->board(item, picture());
 }
 
 void obj_col_rpt6_item::draw(Canvas& canvas) {
-  drawSelf(canvas);
-  if (bubble <= 0 && pop <= 0) return;
   const Rect body = box();
   const float fits = std::max(body.width(), body.height()) / kBubbleHolds;
+  // A misty inside behind the thing: a rocket that flies past reads as passing behind the bubble, not through it.
+  if (bubble > 0)
+    canvas.circle(body.centre(), kBubbleRadius * fits * bubble, kBubbleMist, kBubbleMistAlpha * alpha * bubble);
+  drawSelf(canvas);
+  if (bubble <= 0 && pop <= 0) return;
   const Picture& round = sprite("spr_col_rpt6_suit");  // the clear space bubble
   if (bubble > 0) canvas.draw(round, body.centre(), {.scale = both(fits * bubble), .alpha = alpha * bubble});
   if (pop > 0) canvas.draw(round, body.centre(), {.scale = both(fits * (1.5f - pop / 2)), .alpha = alpha * pop});

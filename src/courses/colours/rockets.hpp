@@ -19,8 +19,12 @@ class obj_col_rpt6_rocket : public Object {
   obj_col_rpt6_rocket(obj_control_col_rpt6& of, int colour);
 
   bool full() const { return kil >= kSeats; }
-  /// A thing that it accepted has arrived.
-  void board(std::string word);
+  /// A thing that it accepted has arrived, and rides in the next porthole.
+  void board(std::string word, Picture picture);
+  /// Where the porthole of a seat is, in the room.
+  Vec2 porthole(int seat) const;
+  /// The size at which a picture fills a porthole.
+  static float seatedSize(const Picture& picture);
 
   const int col;
   int kil = 0;       ///< things accepted
@@ -35,6 +39,7 @@ class obj_col_rpt6_rocket : public Object {
   void takeOff();
 
   obj_control_col_rpt6& level;
+  std::array<Picture, kSeats> cargo;  ///< what rides in each porthole
   int aboard = 0;
   int stage = 0;   ///< portholes filled
   float fl_v = 0;  ///< of the next one
@@ -65,6 +70,7 @@ class obj_col_rpt6_item : public ColoursDrag {
   Ref<obj_col_rpt6_rocket> boarding;
   float bubble = 1;  ///< how whole the bubble that carries it is
   float pop = 0;     ///< what is left of the bubble that burst as it was taken
+  float tilt = 0;    ///< its angle as it was dropped, undone on its way in
   Vec2 phase{randomReal(0, 4), randomReal(0, 4)};
   Vec2 pace{randomReal(0.02f, 0.06f), randomReal(0.02f, 0.06f)};
   float turnPhase = coinFlip() ? kPi : 2 * kPi;

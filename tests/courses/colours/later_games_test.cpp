@@ -74,21 +74,33 @@ TEST(Rockets, ThreeThingsWithoutARocketDoNotStopTheGame) {
   play.playUntil([] { return movesMade() == 1; }, seconds(90));
 }
 
-TEST(Rockets, AThingPutInARocketGoesInBehindItsHull) {
+TEST(Rockets, ThingsPutInARocketLandInItsWindowsBottomFirst) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep6");
   play.until(
       [] { return any<obj_col_rpt6_item>([](const auto& thing) { return thing.rocket() && thing.mt_enable; }); });
-  const auto& thing = *first<obj_col_rpt6_item>([](const auto& one) { return one.rocket() != nullptr; });
-  const auto& rocket = *thing.rocket();
-  play.drag(thing, rocket.pos + Vec2{0, -60});
-  play.step(1);
-  ASSERT_TRUE(thing.hit);
-  // Until it starts to fade away; it is still there then.
-  play.until([&] {
-    EXPECT_GT(thing.depth, rocket.depth);
-    return thing.alpha < 1;
-  });
+  const auto& rocket = *first<obj_col_rpt6_item>([](const auto& one) { return one.rocket() != nullptr; })->rocket();
+  const int colour = rocket.col;
+  for (int seat = 0; seat < obj_col_rpt6_rocket::kSeats; ++seat) {
+    const auto waiting = [&](const obj_col_rpt6_item& one) {
+      return one.col == colour && !one.hit && one.mt_enable && !one.moving() && !one.fade.leaving;
+    };
+    // The other rockets are left empty, so the second thing of the colour is brought in by hand.
+    if (seat > 0)
+      spawn<obj_col_rpt6_item>({580, 120}, *first<obj_control_col_rpt6>(), colour,
+                               getColorItems_n(getColor(colour))[1]);
+    play.until([&] { return any<obj_col_rpt6_item>(waiting); });
+    const auto& thing = *first<obj_col_rpt6_item>(waiting);
+    // Dropped anywhere on the hull: it flies on by itself, in front of the rocket.
+    play.drag(thing, rocket.pos + Vec2{0, -60});
+    play.step(1);
+    ASSERT_TRUE(thing.hit);
+    play.until([&] {
+      EXPECT_LT(thing.depth, rocket.depth);
+      return !thing.moving();
+    });
+    EXPECT_LT(distance(thing.box().centre(), rocket.porthole(seat)), 6) << "seat " << seat;
+  }
 }
 
 TEST(House, APartFitsOnlyAFrameOfItsShapeAndPickingOneUpHidesTheButton) {

@@ -15,8 +15,12 @@ void buildFlower(Player& player) {
 }
 
 void loadRockets(Player& player) {
-  any<obj_col_rpt6_item>(
-      [&](const auto& thing) { return !thing.hit && thing.rocket() && player.drag(thing, thing.rocket()->pos); });
+  // A child puts the thing into the rocket's next window.
+  any<obj_col_rpt6_item>([&](const auto& thing) {
+    const auto* rocket = thing.rocket();
+    return !thing.hit && rocket &&
+           player.drag(thing, rocket->porthole(rocket->kil) - (thing.box().centre() - thing.pos));
+  });
 }
 
 void buildHouse(Player& player) {
