@@ -22,6 +22,16 @@ constexpr float kFarSize = 0.7f;
 constexpr float kShadowSize = 0.8f;
 /// An apple shrinks to this on its way into a mouth, so that it reads as a bite and not a mask.
 constexpr float kBiteSize = 0.5f;
+/// A grey animal thinks of the apple of its own colour, in a cloud above its head, so that the child sees the match.
+constexpr Vec2 kWishAbove{-95, -250};
+constexpr float kWishSize = 0.72f;
+constexpr Color kWishCloudColour{240, 247, 252};
+constexpr float kWishGrowth = 1 / 12.f;
+constexpr std::array<std::pair<Vec2, float>, 5> kWishCloud{
+    {{{0, 2}, 52}, {{-44, 14}, 36}, {{44, 14}, 36}, {{-22, -26}, 38}, {{26, -28}, 34}}};
+/// The little puffs that lead from the head up to the cloud.
+constexpr std::array<std::pair<Vec2, float>, 2> kWishPuffs{{{{52, 62}, 13}, {{74, 86}, 8}}};
+constexpr Vec2 kBushAt{-6, 158};
 
 /// From -1 to 1, and most often near 0.
 float bellCurve() { return (randomReal(-1, 1) + randomReal(-1, 1) + randomReal(-1, 1)) / 3; }
@@ -43,6 +53,18 @@ void obj_col_rpt9_char::create() {
 void obj_col_rpt9_char::draw(Canvas& canvas) {
   canvas.draw(sprite("spr_col_fox_shadow"), pos, {.scale = scale * kShadowSize, .alpha = alpha});
   drawUnpainted(canvas, *this, col_i, de_col);
+  drawWish(canvas);
+}
+
+void obj_col_rpt9_char::drawWish(Canvas& canvas) const {
+  if (wish <= 0) return;
+  const float grown = ease(Ease::Overshoot, wish);
+  const Vec2 centre = pos + kWishAbove;
+  for (const auto& [at, radius] : kWishPuffs)
+    canvas.circle(centre + at * grown, radius * grown, kWishCloudColour, wish);
+  for (const auto& [at, radius] : kWishCloud)
+    canvas.circle(centre + at * grown, radius * grown, kWishCloudColour, wish);
+  canvas.draw(sprite("spr_col_rpt9_apl_" + getColor(col_i)), centre, {.scale = both(kWishSize * grown), .alpha = wish});
 }
 
 SoundId obj_col_rpt9_char::makeSound(std::string_view occasion, SoundOptions how) const {
@@ -69,6 +91,8 @@ void obj_col_rpt9_char::eat() {
 
 void obj_col_rpt9_char::step() {
   if (colorf) de_col = approach(de_col, 0, 0.05f);
+  // The thought comes up once it stands hungry, and goes as soon as it has its apple.
+  wish = approach(wish, !moving() && !colorf ? 1 : 0, colorf ? 2 * kWishGrowth : kWishGrowth);
   if (moving() && !colorf) scale = both(mix(kFarSize, 1, pathPosition()));
 }
 
@@ -150,6 +174,7 @@ void obj_col_rpt9_apple::pathEnd() {
 void obj_control_col_rpt9::create() {
   ColoursGame::create();
   spawn<obj_col_rpt9_back>(roomCentre());
+  spawn<obj_col_rpt9_bush>(kBushAt);
   addFox<obj_col_rpt9_fox>().depth = -1;
   foxSpeak({"colors/rep9_apples", "colors/rep9_feed"}, {this, &obj_control_col_rpt9::callAnimal});
   cols = newestColoursFirst();

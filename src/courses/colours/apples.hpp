@@ -34,9 +34,18 @@ class obj_col_rpt9_char : public Object {
   SoundId makeSound(std::string_view occasion, SoundOptions how = {}) const;
   void walkOff();
 
+  void drawWish(Canvas& canvas) const;
+
   obj_control_col_rpt9& level;
   bool colorf = false;  ///< fed
+  float wish = 0;       ///< how far the thought of its apple has come up, 0 to 1
   SoundId hung_snd;
+};
+
+/// The bush at the road's end, that each animal steps out from behind.
+class obj_col_rpt9_bush : public Scenery {
+ public:
+  obj_col_rpt9_bush() : Scenery(builtinSprite("spr_apple_bush"), -0.5f) {}
 };
 
 class obj_col_rpt9_apple : public ColoursDrag {
