@@ -25,7 +25,10 @@ constexpr float kBiteSize = 0.5f;
 /// A grey animal thinks of the apple of its own colour, in a cloud above its head, so that the child sees the match.
 constexpr Vec2 kWishAbove{-95, -250};
 constexpr float kWishSize = 0.72f;
-constexpr Color kWishCloudColour{240, 247, 252};
+constexpr Color kWishCloudColour{238, 244, 250};
+/// A soft rim, so that the cloud stands off the pale sky.
+constexpr Color kWishCloudRim{176, 204, 228};
+constexpr float kWishRimWidth = 4;
 constexpr float kWishGrowth = 1 / 12.f;
 constexpr std::array<std::pair<Vec2, float>, 5> kWishCloud{
     {{{0, 2}, 52}, {{-44, 14}, 36}, {{44, 14}, 36}, {{-22, -26}, 38}, {{26, -28}, 34}}};
@@ -60,10 +63,12 @@ void obj_col_rpt9_char::drawWish(Canvas& canvas) const {
   if (wish <= 0) return;
   const float grown = ease(Ease::Overshoot, wish);
   const Vec2 centre = pos + kWishAbove;
-  for (const auto& [at, radius] : kWishPuffs)
-    canvas.circle(centre + at * grown, radius * grown, kWishCloudColour, wish);
-  for (const auto& [at, radius] : kWishCloud)
-    canvas.circle(centre + at * grown, radius * grown, kWishCloudColour, wish);
+  for (const auto& [colour, rim] : {std::pair{kWishCloudRim, kWishRimWidth}, {kWishCloudColour, 0.f}}) {
+    for (const auto& [at, radius] : kWishPuffs)
+      canvas.circle(centre + at * grown, (radius + rim) * grown, colour, wish);
+    for (const auto& [at, radius] : kWishCloud)
+      canvas.circle(centre + at * grown, (radius + rim) * grown, colour, wish);
+  }
   canvas.draw(sprite("spr_col_rpt9_apl_" + getColor(col_i)), centre, {.scale = both(kWishSize * grown), .alpha = wish});
 }
 
