@@ -6,8 +6,6 @@ namespace {
 constexpr Vec2 kPainterPlace{220, 460};
 constexpr Vec2 kBlotchPlace{665, 249};
 constexpr Color kRimAroundWhite{170, 170, 170};
-/// White paint would melt into the pale rug and wall without a soft edge of its own.
-constexpr Color kEdgeOfWhite{214, 208, 198};
 /// Where the paint's soft shadow falls on the floor, from the blotch's middle, and its size there.
 constexpr Vec2 kShadowBelow{0, 178};
 constexpr Vec2 kShadowScale{2.1f, 1.5f};
@@ -49,13 +47,13 @@ void obj_col_blotch::draw(Canvas& canvas) {
   shadowAlpha = approach(shadowAlpha, alpha, 0.08f);
   canvas.draw(sprite("spr_col_fox_shadow"), pos + kShadowBelow,
               {.scale = Vec2{kShadowScale.x * scale.x, kShadowScale.y * scale.y}, .alpha = shadowAlpha});
-  const bool white = tint == kWhite;
-  if (sel || white) {
+  if (sel) {
     const auto flat = canvas.use(shd_colf);
-    const Color rim = !sel ? kEdgeOfWhite : white ? kRimAroundWhite : kWhite;
+    const Color rim = tint == kWhite ? kRimAroundWhite : kWhite;
     canvas.draw(sprite("spr_col_blotch_s"), pos, {.scale = scale, .angle = angle, .tint = rim, .alpha = alpha});
   }
   drawSelf(canvas);
+  // The paint's own shade, gloss and soft shadow on the wall, which set even white paint apart from the pale room.
   canvas.draw(sprite("spr_col_blotch_ov"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
 }
 
