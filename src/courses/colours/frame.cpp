@@ -27,12 +27,20 @@ std::vector<int> newestColoursFirst() {
 }
 
 void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount) {
-  // White things wash to grey, and grey ones to a warm cream that still shows their shading on a pale backdrop.
+  // The thing's own paint washes to one pale body grey, whatever its colour, and keeps most of its shading about it:
+  // so a yellow sun neither melts into the sky nor a blue whale into the sea. Grey things wash to a warm cream,
+  // which a child can tell from the grey that comes back.
+  constexpr float kShadingKept = 0.85f;
+  constexpr std::array kBody{0.76f, 0.76f, 0.76f};
+  constexpr std::array kCream{0.96f, 0.91f, 0.81f};
   const std::string name = getColor(colour);
-  const Rect tone = name == "white"  ? Rect{0.55f, 0.55f, 0.55f, 0.62f}
-                    : name == "gray" ? Rect{1.f, 0.9f, 0.72f, 0.5f}
-                                     : Rect{0.95f, 0.95f, 0.95f, 0.62f};
-  const auto pale = canvas.use(shd_unpainted, {{"f_amount", amount}, {"f_tone", tone}});
+  const Color paint = getColorVal(name).value_or(kWhite);
+  const float paintGrey = (0.3f * paint.r + 0.59f * paint.g + 0.11f * paint.b) / 255;
+  const auto& body = name == "gray" ? kCream : kBody;
+  // The shader mixes the drawing's grey with this tone; the tone is whatever puts the paint itself on the body grey.
+  const auto tone = [&](float target) { return (target - kShadingKept * paintGrey) / (1 - kShadingKept); };
+  const Rect mix{tone(body[0]), tone(body[1]), tone(body[2]), 1 - kShadingKept};
+  const auto pale = canvas.use(shd_unpainted, {{"f_amount", amount}, {"f_tone", mix}});
   thing.drawSelf(canvas);
 }
 
