@@ -178,7 +178,8 @@ Manifest coloursManifest(Room room) {
       return courseBackgrounds() + foxShadow() +
              from("col_cons1/", {{"spr_col_cons1_bg_tile", "spr_col_cons1_bg_tile_0.png"},
                                  {"spr_boom_shakalaka", "skeleton.json"},
-                                 {.name = "spr_col_cons_b", .file = "spr_col_cons_b_0.png", .xo = -64, .yo = 50}}) +
+                                 {.name = "spr_col_cons_b", .file = "spr_col_cons_b_0.png", .xo = -64, .yo = 50},
+                                 {"spr_col_cons1_rock", "spr_col_cons1_rock_0.png"}}) +
              addColConsItems(colour);
     case Room::rm_col_cons2:
       return courseBackgrounds() + foxShadow() +

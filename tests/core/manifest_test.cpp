@@ -74,7 +74,7 @@ TEST(Manifests, EachRoomListsAsManyPicturesAsItsLevelNeeds) {
       {rm_col_learn, 8, {.colour = 0, .variant = 0}},
       {rm_col_learn, 13, {.colour = 2, .variant = 2}},
       {rm_col_learn, 19, {.colour = 10, .variant = 1}},
-      {rm_col_cons1, 18},
+      {rm_col_cons1, 19},
       {rm_col_cons2, 23, {.colour = 10}},
       {rm_col_repeat1, 37},
       {rm_col_repeat2, 38},

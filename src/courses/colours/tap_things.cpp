@@ -6,6 +6,10 @@ namespace {
 using Item = obj_col_cons1_item;
 
 constexpr std::array<Vec2, 3> kPlaces{{{370, 320}, {532, 180}, {694, 340}}};
+/// Purple's middle thing stands higher, above the crest of the knoll, so a boulder there gives it somewhere to stand.
+constexpr float kPurpleLift = 50;
+constexpr Vec2 kRockTop{532, 210};
+constexpr float kRockDepth = -1;
 constexpr std::array kLooks{"look_1_1", "look_1_3", "look_3_3", "look_2_3"};
 constexpr int kBurstSlots = 30;
 constexpr int kReportedTaps = 3;
@@ -102,6 +106,7 @@ void obj_col_cons1_control::create() {
   } else {
     spawn<obj_background_tiled>(roomCentre(), sprite("spr_col_cons1_bg_tile"));
   }
+  if (colourName() == "purple") spawn<Scenery>(kRockTop, sprite("spr_col_cons1_rock"), kRockDepth);
   addFox<obj_col_fox_cons1>().onLookedAtAll = {this, &obj_col_cons1_control::introduced};
   shuffle(itms);
   nextItem();
@@ -117,7 +122,7 @@ void obj_col_cons1_control::nextItem() {
     return;
   }
   Vec2 at = kPlaces[cur_itm];
-  if (cur_itm == 1 && colourName() == "purple") at.y -= 50;
+  if (cur_itm == 1 && colourName() == "purple") at.y -= kPurpleLift;
   if (itms[cur_itm] == 0) at.y += 60;
   const auto& item = spawn<Item>(at, *this, itms[cur_itm], cur_itm);
   ++cur_itm;
