@@ -29,17 +29,23 @@ std::vector<int> newestColoursFirst() {
 void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount) {
   // The thing's own paint washes to one pale body grey, whatever its colour, and keeps most of its shading about it:
   // so a yellow sun neither melts into the sky nor a blue whale into the sea. Grey things wash to a warm cream,
-  // which a child can tell from the grey that comes back.
-  constexpr float kShadingKept = 0.85f;
-  constexpr std::array kBody{0.76f, 0.76f, 0.76f};
-  constexpr std::array kCream{0.96f, 0.91f, 0.81f};
+  // which a child can tell from the grey that comes back. Black things keep less, or their grey highlights,
+  // lifted above a pale body, would turn them white.
+  struct Wash {
+    std::array<float, 3> body;
+    float shadingKept;
+  };
+  constexpr Wash kPale{{0.76f, 0.76f, 0.76f}, 0.85f};
+  constexpr Wash kCream{{0.96f, 0.91f, 0.81f}, 0.85f};
+  constexpr Wash kSoot{{0.64f, 0.64f, 0.64f}, 0.4f};
   const std::string name = getColor(colour);
   const Color paint = getColorVal(name).value_or(kWhite);
   const float paintGrey = (0.3f * paint.r + 0.59f * paint.g + 0.11f * paint.b) / 255;
-  const auto& body = name == "gray" ? kCream : kBody;
+  const Wash& wash = name == "gray" ? kCream : name == "black" ? kSoot : kPale;
   // The shader mixes the drawing's grey with this tone; the tone is whatever puts the paint itself on the body grey.
-  const auto tone = [&](float target) { return (target - kShadingKept * paintGrey) / (1 - kShadingKept); };
-  const Rect mix{tone(body[0]), tone(body[1]), tone(body[2]), 1 - kShadingKept};
+  const float kept = wash.shadingKept;
+  const auto tone = [&](float target) { return (target - kept * paintGrey) / (1 - kept); };
+  const Rect mix{tone(wash.body[0]), tone(wash.body[1]), tone(wash.body[2]), 1 - kept};
   const auto pale = canvas.use(shd_unpainted, {{"f_amount", amount}, {"f_tone", mix}});
   thing.drawSelf(canvas);
 }
