@@ -68,7 +68,8 @@ void obj_col_rpt1_item::draw(Canvas& canvas) {
   if (foot.y > kWallShelvesBelow && foot.y < kFloorTop) canvas.draw(sprite("spr_col_shelf"), foot, {.alpha = alpha});
   drawThingShadow(canvas, *this);
   if (found && !fade.leaving) drawOutline(canvas, *this);
-  drawDesaturated(canvas, *this, des);
+  // Washed the way the tapping game drains its things, so that a refused grey, white or black thing changes too.
+  drawUnpainted(canvas, *this, colour, des);
 }
 
 void obj_col_fox_rpt1::animationEnd(std::string_view ended) {
