@@ -83,6 +83,21 @@ TEST(TapThings, TapsWaitForTheIntroductionAndForTheBurst) {
   EXPECT_EQ(count<obj_col_cons1_item>([](auto& item) { return item.des == 0; }), 1);
 }
 
+TEST(TapThings, PurplesRaisedThingStandsOnTheBoulderWhicheverItIs) {
+  for (const int seed : {1, 3, 8}) {  // the grapes, the octopus and the eggplant in the middle
+    SCOPED_TRACE(seed);
+    Play play{{.run = 2, .seed = seed}};
+    play.level(Course::Colours, "col_27");
+    play.until([] { return count<obj_col_cons1_item>() == 2; });
+    const auto& raised = *first<obj_col_cons1_item>([](auto& item) { return item.num == 1; });
+    const auto* rock = first<Scenery>([](auto& scenery) { return scenery.picture().name() == "spr_col_cons1_rock"; });
+    ASSERT_NE(rock, nullptr);
+    const Vec2 foot = thingFoot(raised, raised.pos, 1);
+    EXPECT_NEAR(foot.x, rock->pos.x, 1);
+    EXPECT_NEAR(foot.y, rock->pos.y, 8);
+  }
+}
+
 TEST(Presents, OneThingIsHeldAtATimeAndMustComeCloseToTheContainer) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "col_4");
