@@ -17,11 +17,25 @@ constexpr int kReportedPairs = 3;
 constexpr float kArrivingSize = 0.4f;
 /// Once on, the socks swell to the size that shows them on the paws: the flying pair must stay small to stay in
 /// sight on its way down to the feet.
-constexpr float kWornSize = 0.6f;
+constexpr float kWornSize = 0.7f;
 constexpr int kPullOnFrames = 10;
 /// Where a worn sock sits on each leg, in the leg's own space.
 constexpr Vec2 kOnTheFoot{4, 12};
 constexpr std::array<std::string_view, 2> kLegs{"fox.leg_back", "fox.leg_front"};
+/// A sock lies flat on the rug, so its shadow is its own shape, a little down and to the right; lifted on its way
+/// to the middle, it casts it further.
+constexpr Color kShadowInk{58, 74, 58};
+constexpr float kShadowAlpha = 0.16f;
+constexpr Vec2 kShadowOnRug{4, 8};
+constexpr Vec2 kShadowLifted{10, 22};
+/// A new sock drops onto the rug: it comes in a little small and settles with a bounce.
+constexpr float kDroppedSize = 0.7f;
+
+float settle(float p) {
+  constexpr float kBack = 1.7f;
+  const float q = p - 1;
+  return 1 + q * q * ((kBack + 1) * q + kBack);
+}
 
 std::vector<Sock*> socksThatAre(const bool Sock::*flag) {
   std::vector<Sock*> socks;
@@ -39,10 +53,16 @@ obj_col_rpt3_sock::obj_col_rpt3_sock(obj_control_col_rpt3& of, int colour, bool 
   tint = kColours[colour].display;
   depth = -1;
   fade.in();
+  scale = both(kDroppedSize);
+  drop.start();
 }
 
 void obj_col_rpt3_sock::pressed() {
   if (std::exchange(level.busy, true)) return;
+  if (drop.running()) {
+    drop.stop();
+    scale = both(1);
+  }
   level.armHint();
   pulse.start();
   snd_tapCorrect();
@@ -55,6 +75,10 @@ void obj_col_rpt3_sock::join(float tar_dx) {
 
 void obj_col_rpt3_sock::step() {
   fade.step();
+  if (drop.running()) {
+    drop.step();
+    scale = both(mix(kDroppedSize, 1, settle(drop.value())));
+  }
   if (moving()) scale = both(mix(1, kPairSize, pathPosition()));
   if (shake.running()) {
     if (shake.step()) level.busy = false;
@@ -71,6 +95,9 @@ void obj_col_rpt3_sock::pathEnd() {
 }
 
 void obj_col_rpt3_sock::draw(Canvas& canvas) {
+  const float lift = std::clamp((scale.x - 1) / (kPairSize - 1), 0.f, 1.f);
+  canvas.draw(sprite("spr_col_rpt3_sock"), pos + mix(kShadowOnRug, kShadowLifted, lift),
+              {.scale = scale, .angle = angle, .tint = kShadowInk, .alpha = alpha * kShadowAlpha});
   if (sel) drawOutline(canvas, *this, tint == kWhite ? kRimAroundWhite : kWhite, 5);
   drawSelf(canvas);
   canvas.draw(sprite("spr_col_rpt3_sock_p"), pos, {.scale = scale, .angle = angle, .alpha = alpha});

@@ -33,6 +33,7 @@ class obj_col_rpt3_sock : public mtObj {
 
   obj_control_col_rpt3& level;
   Squash pulse{*this, 0.9f, 0.1f};
+  Progress drop{0.1f};
 };
 
 /// Wears the last pair that it was given.
