@@ -9,9 +9,12 @@ constexpr std::string_view kPrompt = "colors/way1_photo";
 struct Greeting {
   std::string_view line;  ///< none: the fox takes a breath
   Frames pause = 0;
+  bool album = false;  ///< the fox takes out the album of its friends as it speaks
 };
 constexpr std::array<Greeting, 5> kGreeting{
-    {{"colors/way1_hello"}, {{}, 39_frames}, {"colors/way1_hello2"}, {{}, 24_frames}, {"colors/way1_friend"}}};
+    {{"colors/way1_hello"}, {{}, 39_frames}, {"colors/way1_hello2"}, {{}, 24_frames}, {"colors/way1_friend", 0, true}}};
+/// The album in the fox's paw, which every line of the greeting animates and only the invitation shows.
+constexpr std::string_view kAlbumInPaw = "album";
 
 std::string action(int number) { return fmt::format("action_{}", number); }
 
@@ -56,6 +59,7 @@ void obj_way1_mv2_mom::draw(Canvas& canvas) {
 }
 
 void obj_way1_mw2::create() {
+  setSlotColor(kAlbumInPaw, kWhite, 0);
   setMix("action_3", "action_5", 0.1f);
   play("action_2");
   snd("sfx_way1_hug");
@@ -78,12 +82,15 @@ void obj_way1_mw2::greet() {
     for (auto& mother : all<obj_way1_mv2_mom>()) mother.frameSpeed = 0;
     return;
   }
-  const auto& [line, pause] = kGreeting[snm++];
+  const auto& [line, pause, album] = kGreeting[snm++];
+  setSlotColor(kAlbumInPaw, kWhite, album ? 1 : 0);
   play(line.empty() ? "action_5" : "action_3");
   line.empty() ? breath.start(pause) : speakLine(line, {this, &obj_way1_mw2::greet});
 }
 
 void obj_way1_mw2::depart() {
+  // The album stays behind on the blanket.
+  setSlotColor(kAlbumInPaw, kWhite, 0);
   frameSpeed = 1;
   speakLine("colors/way1_travel", {this, [this] {
                                      play("action_5");
