@@ -211,6 +211,17 @@ TEST(Socks, AnOddPairIsPutBack) {
   play.playUntil([] { return movesMade() == 1; });
 }
 
+TEST(Socks, ASockTappedAsItLandsIsChosenAtItsFullSize) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep3");
+  auto& sock = choice<obj_col_rpt3_sock>(play, true);
+  ASSERT_LT(sock.scale.x, 0.9f);
+  play.tap(sock);
+  play.step(25);
+  EXPECT_TRUE(sock.sel);
+  EXPECT_EQ(sock.scale, both(1));
+}
+
 TEST(Socks, TheFoxPutsOnEachPairThatStaysInSightOnItsWay) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep3");
