@@ -11,7 +11,7 @@ constexpr float kPurpleLift = 50;
 constexpr Vec2 kRockTop{532, 210};
 constexpr float kRockDepth = -1;
 constexpr std::array kLooks{"look_1_1", "look_1_3", "look_3_3", "look_2_3"};
-constexpr int kBurstSlots = 30;
+constexpr int kBurstSlots = 16;
 constexpr int kReportedTaps = 3;
 /// Things of the sky, which cast no shadow on the meadow below.
 constexpr std::array<std::string_view, 3> kAloft{"sun", "cloud", "snowflake"};
@@ -84,6 +84,18 @@ void obj_col_cons1_item::draw(Canvas& canvas) {
   drawUnpainted(canvas, *this, shared().current_color, des);
 }
 
+obj_col_cons1_rock::obj_col_cons1_rock(const obj_col_cons1_item& bearing)
+    : Scenery(sprite("spr_col_cons1_rock"), kRockDepth), thing(&bearing) {
+  scale = bearing.scale;
+}
+
+void obj_col_cons1_rock::step() {
+  if (!thing) return destroy();
+  // It grows as its thing does, but does not wobble as the thing settles.
+  scale = both(approach(scale.x, 1, 0.1f));
+  alpha = thing->alpha;
+}
+
 void obj_col_fox_cons1::animationEnd(std::string_view ended) {
   constexpr std::pair<std::string_view, std::string_view> kChain[] = {
       {"look_1_1", "look_1_2"}, {"look_1_3", "look_3_1"}, {"look_3_1", "look_3_2"},
@@ -106,7 +118,6 @@ void obj_col_cons1_control::create() {
   } else {
     spawn<obj_background_tiled>(roomCentre(), sprite("spr_col_cons1_bg_tile"));
   }
-  if (colourName() == "purple") spawn<Scenery>(kRockTop, sprite("spr_col_cons1_rock"), kRockDepth);
   addFox<obj_col_fox_cons1>().onLookedAtAll = {this, &obj_col_cons1_control::introduced};
   shuffle(itms);
   nextItem();
@@ -125,6 +136,7 @@ void obj_col_cons1_control::nextItem() {
   if (cur_itm == 1 && colourName() == "purple") at.y -= kPurpleLift;
   if (itms[cur_itm] == 0) at.y += 60;
   const auto& item = spawn<Item>(at, *this, itms[cur_itm], cur_itm);
+  if (cur_itm == 1 && colourName() == "purple") spawn<obj_col_cons1_rock>(kRockTop, item);
   ++cur_itm;
   speakLine(item.line, {this, &obj_col_cons1_control::nextItem});
 }

@@ -47,6 +47,18 @@ class obj_col_cons1_item : public mtObj {
   Fade hide{*this};
 };
 
+/// The boulder that purple's raised thing stands on. It grows in with that thing and fades out with it, so no empty
+/// stand waits in the middle of the meadow before the things come or after they leave.
+class obj_col_cons1_rock : public Scenery {
+ public:
+  explicit obj_col_cons1_rock(const obj_col_cons1_item& bearing);
+
+ private:
+  void step() override;
+
+  Ref<const obj_col_cons1_item> thing;
+};
+
 /// Looks at each thing as it appears.
 class obj_col_fox_cons1 : public ColoursFox {
  public:

@@ -84,18 +84,31 @@ TEST(TapThings, TapsWaitForTheIntroductionAndForTheBurst) {
 }
 
 TEST(TapThings, PurplesRaisedThingStandsOnTheBoulderWhicheverItIs) {
+  const auto boulder = [] {
+    return first<Scenery>([](auto& scenery) { return scenery.picture().name() == "spr_col_cons1_rock"; });
+  };
   for (const int seed : {1, 3, 8}) {  // the grapes, the octopus and the eggplant in the middle
     SCOPED_TRACE(seed);
     Play play{{.run = 2, .seed = seed}};
     play.level(Course::Colours, "col_27");
+    play.await<obj_col_cons1_item>();
+    EXPECT_EQ(boulder(), nullptr) << "an empty stand waits for the raised thing";
     play.until([] { return count<obj_col_cons1_item>() == 2; });
+    play.step(20);
     const auto& raised = *first<obj_col_cons1_item>([](auto& item) { return item.num == 1; });
-    const auto* rock = first<Scenery>([](auto& scenery) { return scenery.picture().name() == "spr_col_cons1_rock"; });
+    const auto* rock = boulder();
     ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->scale, both(1.f));
     const Vec2 foot = thingFoot(raised, raised.pos, 1);
     EXPECT_NEAR(foot.x, rock->pos.x, 1);
     EXPECT_NEAR(foot.y, rock->pos.y, 8);
   }
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "col_27");
+  play.until([] { return count<obj_col_cons1_item>() == 3; });
+  first<obj_col_cons1_control>()->leave();
+  play.step(30);
+  EXPECT_EQ(boulder(), nullptr) << "the stand stays behind when the things leave";
 }
 
 TEST(Presents, OneThingIsHeldAtATimeAndMustComeCloseToTheContainer) {
