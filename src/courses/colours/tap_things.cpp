@@ -33,7 +33,10 @@ obj_col_cons1_item::obj_col_cons1_item(obj_col_cons1_control& of, int item, int 
       line(fmt::format("colors/{}_{}", russianViolet(shared().current_color), getColorItems_ns(colourName())[item])),
       level(of) {
   setPicture(getColorItems(colourName())[item]);
-  grounded = std::ranges::find(kAloft, kColours.at(shared().current_color).items.at(item).word) == kAloft.end();
+  const std::string_view word = kColours.at(shared().current_color).items.at(item).word;
+  // In blue's own backdrop the whale swims in the lake, where rings on the water stand in for a shadow.
+  const bool afloat = word == "bluewhale" && shared().col_fons == 1;
+  grounded = !afloat && std::ranges::find(kAloft, word) == kAloft.end();
   scale = both(0.2f);
   depth = -2;
 }
