@@ -5,12 +5,24 @@
 namespace brevik {
 namespace {
 
+/// Where a child scratches next, from the card's centre: the middle first, then the corners one by one.
+constexpr std::array<Vec2, 5> kPatches{{{0, -20}, {-105, -115}, {105, 110}, {105, -115}, {-105, 110}}};
+constexpr Vec2 kPatchSize{220, 150};
+constexpr float kPassSpacing = 30;  ///< less than the brush is wide, so a patch comes clean
+constexpr float kRubbingSpeed = 18;
+
 void rubCard(Player& player, const obj_learn_drawing& cover) {
   const int stroke = player.notes.integer("stroke");
   player.notes.set("stroke", stroke + 1);
-  // Two cells apart, closer than the brush is wide, as a child's strokes overlap: wider strokes leave strips of sand.
-  const float y = cover.card.top + obj_learn_drawing::kCell * float(1 + stroke * 2 % 19);
-  player.drag({cover.card.left, y}, {cover.card.right, y});
+  // One scribble over a patch: slanting back and forth, as a finger scratches, rather than one straight line.
+  const Vec2 centre = cover.card.centre() + kPatches.at(size_t(stroke) % kPatches.size());
+  const Vec2 corner = centre - kPatchSize / 2;
+  std::vector<Vec2> scribble;
+  for (int pass = 0; float(pass) * kPassSpacing <= kPatchSize.y; ++pass) {
+    const float wobble = float((stroke * 7 + pass * 5) % 11) * 2;
+    scribble.push_back(corner + Vec2{pass % 2 ? kPatchSize.x - wobble : wobble, float(pass) * kPassSpacing});
+  }
+  player.trace(scribble, kRubbingSpeed);
 }
 
 void playVariant(Player& player) {
