@@ -10,6 +10,9 @@ constexpr Color kRimAroundWhite{170, 170, 170};
 constexpr Vec2 kShadowBelow{0, 178};
 constexpr Vec2 kShadowScale{2.1f, 1.5f};
 constexpr float kWalkingSpeed = 10;
+/// The pot stands on the floor between the painter and the wall it paints, clear of its swinging brush.
+constexpr Vec2 kPotPlace{410, 376};
+constexpr float kPotDepth = 5;
 
 std::string nameLine() { return "colors/col_" + colored(shared().current_color); }
 Lines instruction() { return {nameLine() + "_tap"}; }
@@ -81,6 +84,18 @@ void obj_col_fox::animationEnd(std::string_view ended) {
   }
 }
 
+void obj_col_paint_pot::create() {
+  depth = kPotDepth;
+  paint = getColorVal(getColor(shared().current_color)).value_or(kWhite);
+}
+
+void obj_col_paint_pot::draw(Canvas& canvas) {
+  canvas.draw(sprite("spr_col_paint_pot"), pos);
+  canvas.draw(sprite("spr_col_pot_paint"), pos, {.tint = paint});
+  const bool brushInPaw = painter && isOneOf(painter->animation(), "brush_1", "brush_3");
+  if (!brushInPaw) canvas.draw(sprite("spr_col_pot_brush"), pos);
+}
+
 void obj_col_learn_next::endLevel() {
   destroyAll<obj_col_blotch, obj_tapHand>();
   for (auto& fox : all<obj_col_fox>()) fox.leave();
@@ -90,6 +105,7 @@ void obj_col_learn_control::create() {
   obj_game_control::create();
   spawn<obj_background_tiled>(roomCentre(), sprite("spr_col_learn_bg_tile"));
   fox = spawn<obj_col_fox>(kPainterPlace);
+  spawn<obj_col_paint_pot>(kPotPlace, fox);
   fox->onPainted = {this, &obj_col_learn_control::painted};
   fox->onTap = {this, &obj_col_learn_control::repeatInstruction};
 }

@@ -41,6 +41,20 @@ class obj_col_fox : public ColoursFox {
   Timer levelEnd{this, [] { colNextLvl(); }};
 };
 
+/// The pot of paint beside the painter, of the colour being painted. The brush stands in it while the fox's paws are
+/// free, and leaves it while the fox paints or puts the paint away.
+class obj_col_paint_pot : public Object {
+ public:
+  explicit obj_col_paint_pot(Ref<obj_col_fox> painter) : painter(std::move(painter)) {}
+
+ private:
+  void create() override;
+  void draw(Canvas& canvas) override;
+
+  Ref<obj_col_fox> painter;
+  Color paint;
+};
+
 class obj_col_learn_next : public ColoursNext {
  public:
   obj_col_learn_next() : ColoursNext(colourCategory(), 0) { fadesIn = true; }
