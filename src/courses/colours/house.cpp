@@ -33,6 +33,16 @@ constexpr float kPanelWidth = 340;
 constexpr float kReach = 80;
 constexpr float kPartSpeed = 20;
 
+/// The tenant is drawn sitting on the sill, its feet this far below the window's middle, and is smaller in the door.
+constexpr float kSillDrop = 56;
+constexpr float kSizeInDoor = 0.55f;
+constexpr float kHopSpeed = 8;
+/// It shows itself in the open door a moment before it hops.
+constexpr Frames kInDoorway = 14_frames;
+constexpr float kHopAside = 80;
+/// Once it is this far on its way, the door swings shut behind it.
+constexpr float kDoorShuts = 0.35f;
+
 constexpr Vec2 cell(int k) { return {769 + 165 * (k % 2), 66 + 127 * (k / 2)}; }
 
 Picture partPicture(std::string_view shape, std::string_view look) {
@@ -52,6 +62,7 @@ void obj_col_rpt7_bar::create() {
 }
 
 void obj_col_rpt7_bar::draw(Canvas& canvas) {
+  if (brad <= 0) return;
   obj_blur_rect::draw(canvas);
   // The parts waiting on the panel stand on it; all their shadows are drawn here, in one go.
   for (const Part& part : all<Part>()) {
@@ -60,7 +71,9 @@ void obj_col_rpt7_bar::draw(Canvas& canvas) {
 }
 
 void obj_col_rpt7_bar::step() {
-  brad = approach(brad, 2, 0.1f);
+  // Once the last spare part has gone the panel goes with it, and it frosts over again under the next house's parts.
+  const bool holding = any<Part>([](const Part& part) { return !part.hit; });
+  brad = holding ? approach(brad, 2, 0.1f) : 0;
   alpha = 0.15f * brad / 2;
 }
 
@@ -119,6 +132,34 @@ void obj_col_rpt7_part::draw(Canvas& canvas) {
   if (underNextButton(*this)) return;
   drawSelf(canvas);
   canvas.draw(partPicture(type, "1"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
+}
+
+obj_col_rpt7_door::obj_col_rpt7_door() : Scenery(builtinSprite("spr_house_door"), -5) { frameSpeed = 0; }
+
+void obj_col_rpt7_animal::enterBy(obj_col_rpt7_door& door) {
+  entrance = door;
+  door.open(true);
+  window = pos;
+  pos = {door.pos.x, door.pos.y - kSillDrop * kSizeInDoor};
+  scale = both(kSizeInDoor);
+  hop.start(kInDoorway);
+}
+
+void obj_col_rpt7_animal::hopUp() {
+  const Vec2 aside{pos.x + kHopAside, (pos.y + window.y) / 2 - 30};
+  follow(Path({{pos}, {aside}, {window}}, Path::Shape::Smooth), kHopSpeed);
+}
+
+void obj_col_rpt7_animal::step() {
+  HouseFitting::step();
+  if (!moving()) return;
+  scale = both(mix(kSizeInDoor, 1, pathPosition()));
+  if (entrance && pathPosition() >= kDoorShuts) entrance->open(false);
+}
+
+void obj_col_rpt7_animal::pathEnd() {
+  scale = both(1);
+  if (entrance) entrance->open(false);
 }
 
 obj_col_rpt7_picker::obj_col_rpt7_picker(Part& part) : target(part) { maskBox = Rect::around({}, kCellRoom); }
@@ -182,12 +223,15 @@ void obj_control_col_rpt7::partPlaced() {
   destroyAll<obj_col_rpt7_picker>();
   speakLine("colors/settle_" + getColorItems_ns(getColor(colour()))[0], {this, &obj_control_col_rpt7::tenantNamed});
   Vec2 centre{0, typs[col_ind] == kTower ? 80 : 0};
+  float ground = 0;  ///< the foot of the house, where its door stands
   for (auto& part : all<Part>()) {
     if (part.placed) centre += part.pos / float(kill);
+    if (part.placed) ground = std::max(ground, part.box().bottom);
     if (!part.placed) part.fade.out();
   }
+  auto& door = spawn<obj_col_rpt7_door>({centre.x, ground});
   spawn<obj_col_rpt7_window>(centre);
-  spawn<obj_col_rpt7_animal>(centre, colour());
+  spawn<obj_col_rpt7_animal>(centre, colour()).enterBy(door);
   ++loop_cnt;
   fadeAway<Place>();
 }
@@ -199,7 +243,7 @@ void obj_control_col_rpt7::tenantNamed() {
 
 void obj_control_col_rpt7::nextHouse() {
   if (any<Part>()) {
-    fadeAway<Part, Place, HouseFitting>();
+    fadeAway<Part, Place, HouseFitting, obj_col_rpt7_door>();
     return clearing.start(30_frames);
   }
   showNextButton<obj_col_rpt7_next>();

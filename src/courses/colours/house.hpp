@@ -75,8 +75,10 @@ class HouseFitting : public Scenery {
 
   Fade fade{*this};
 
- private:
+ protected:
   void step() override { fade.step(); }
+
+ private:
   void animationEnd(std::string_view) override { play("idle"); }
 };
 
@@ -85,10 +87,33 @@ class obj_col_rpt7_window : public HouseFitting {
   obj_col_rpt7_window() : HouseFitting(sprite("spr_col_rpt7_window"), -6) {}
 };
 
+/// The front door, that opens for the tenant.
+class obj_col_rpt7_door : public Scenery {
+ public:
+  obj_col_rpt7_door();
+  void open(bool wide) { frame = wide ? 1 : 0; }
+
+  Fade fade{*this};
+
+ private:
+  void step() override { fade.step(); }
+};
+
+/// The tenant steps out of the front door and hops up into its window.
 class obj_col_rpt7_animal : public HouseFitting {
  public:
   explicit obj_col_rpt7_animal(int colour)
       : HouseFitting(sprite("spr_col_rpt7_" + getColorItems_n(getColor(colour))[0]), -7) {}
+  void enterBy(obj_col_rpt7_door& door);
+
+ private:
+  void step() override;
+  void pathEnd() override;
+  void hopUp();
+
+  Ref<obj_col_rpt7_door> entrance;
+  Vec2 window;  ///< where it sits at last
+  Timer hop{this, &obj_col_rpt7_animal::hopUp};
 };
 
 class obj_col_rpt7_fox : public ColoursFox {};
