@@ -17,8 +17,8 @@ constexpr float kReach = 320;
 constexpr float kThingSpeed = 22;
 constexpr Frames kSupplyPause = 5_frames;
 constexpr float kThingSize = 0.7f;
-/// What a porthole shows of the thing inside, within the rim drawn on the rocket.
-constexpr float kWindow = 46;
+/// What a porthole shows of the thing inside: the rocket's body, drawn over it, keeps its corners in the porthole.
+constexpr float kWindow = 58;
 /// The lit porthole is a pale wash of the rocket's colour, so that a thing of the same colour stands out on it.
 constexpr float kLitPale = 0.5f;
 /// The bubble's picture holds a thing this big, and bursts this fast.
@@ -28,6 +28,13 @@ constexpr float kBubbleBurst = 0.2f;
 constexpr float kBubbleRadius = 78;
 constexpr Color kBubbleMist{236, 246, 255};
 constexpr float kBubbleMistAlpha = 0.6f;
+/// The empty bubbles come down from above the sky over the intro, the nearest first, and are in place as it ends.
+constexpr Vec2 kBubbleDriftFrom{140, -330};
+constexpr float kBubbleDrift = 1 / 90.f;
+constexpr float kEmptyBubbleSize = 0.9f;
+/// A thing on its way in takes the porthole's size early, and slips behind the rim for the last stretch.
+constexpr float kShrinkBy = 0.6f;
+constexpr float kSlipsIn = 0.8f;
 
 /// Counts seats and not portholes, so that a thing on its way in is never supplied a second time.
 bool isNeedy(const Rocket& rocket) {
@@ -158,9 +165,11 @@ void obj_col_rpt6_item::step() {
     if (fadeOut(*this, 0.25f)) destroy();
     return;
   }
-  if (hit) {
-    scale = both(mix(kThingSize, Rocket::seatedSize(picture()), pathPosition()));
-    angle = mix(tilt, 0, pathPosition());
+  if (hit && moving()) {
+    const float way = std::min(pathPosition() / kShrinkBy, 1.f);
+    scale = both(mix(kThingSize, Rocket::seatedSize(picture()), way));
+    angle = mix(tilt, 0, way);
+    if (boarding && pathPosition() >= kSlipsIn) depth = boarding->depth + 1;
   }
   pop = std::max(0.f, pop - kBubbleBurst);
   if (!md && !moving()) {
@@ -173,7 +182,7 @@ void obj_col_rpt6_item::step() {
 }
 
 void obj_col_rpt6_item::pathEnd() {
-  if (!boarding) depth = -10;
+  depth = boarding ? boarding->depth + 1 : -10;
   level.armHint();
   if (boarding) boarding->board(item, picture());
 }
@@ -191,6 +200,32 @@ void obj_col_rpt6_item::draw(Canvas& canvas) {
   if (pop > 0) canvas.draw(round, body.centre(), {.scale = both(fits * (1.5f - pop / 2)), .alpha = alpha * pop});
 }
 
+obj_col_rpt6_bubble::obj_col_rpt6_bubble() {
+  setPicture(sprite("spr_col_rpt6_suit"));
+  scale = both(kEmptyBubbleSize);
+  depth = -9;
+}
+
+void obj_col_rpt6_bubble::create() {
+  place = pos;
+  origin = pos = place + kBubbleDriftFrom;
+  // The right one sets off first, so that the three come in one after another.
+  drift = -(1024 - place.x) / 1024 * 0.3f;
+}
+
+void obj_col_rpt6_bubble::step() {
+  drift = std::min(drift + kBubbleDrift, 1.f);
+  pos = mix(origin, place, ease(Ease::Out, std::clamp(drift, 0.f, 1.f)));
+  pos.y += 8 * std::sin(drift * 2 * kPi);
+  alpha = leaving ? approach(alpha, 0, 0.1f) : 1;
+  if (leaving && alpha == 0) destroy();
+}
+
+void obj_col_rpt6_bubble::draw(Canvas& canvas) {
+  canvas.circle(pos, kBubbleRadius * kEmptyBubbleSize * 0.9f, kBubbleMist, kBubbleMistAlpha * alpha);
+  drawSelf(canvas);
+}
+
 void obj_control_col_rpt6::create() {
   ColoursGame::create();
   spokenHints = 3;
@@ -200,9 +235,11 @@ void obj_control_col_rpt6::create() {
   colors = irandom_arr(0, kColoursUsed - 1, kColoursUsed);
   for (int slot = 0; slot < 3; ++slot) spawn<Rocket>(kRocketSlots[slot], *this, colors[slot]);
   col_ind = 2;
+  for (const Vec2 slot : kThingSlots) spawn<obj_col_rpt6_bubble>(slot);
 }
 
 void obj_control_col_rpt6::showFirstThings() {
+  for (auto& bubble : all<obj_col_rpt6_bubble>()) bubble.makeWay();
   snd_itemAppear();
   for (const int entry : irandom_arr(0, 4, 3)) addThing(colors[entry]);
   supply.start(kSupplyPause);

@@ -77,6 +77,23 @@ class obj_col_rpt6_item : public ColoursDrag {
   float turnPace = randomReal(0.005f, 0.02f);
 };
 
+/// An empty bubble that drifts down into a thing's place while the fox explains, and gives way to the thing.
+class obj_col_rpt6_bubble : public Object {
+ public:
+  obj_col_rpt6_bubble();
+  void makeWay() { leaving = true; }
+
+ private:
+  void create() override;
+  void step() override;
+  void draw(Canvas& canvas) override;
+
+  Vec2 origin;
+  Vec2 place;
+  float drift = 0;  ///< how far it has come, 0 to 1
+  bool leaving = false;
+};
+
 class obj_col_rpt6_fox : public ColoursFox {};
 
 class obj_col_rpt6_next : public ColoursNext {

@@ -15,10 +15,10 @@ void buildFlower(Player& player) {
 }
 
 void loadRockets(Player& player) {
-  // A child puts the thing into the rocket's next window.
+  // A child waits for a new rocket to stand on its pad, and puts the thing into its next window.
   any<obj_col_rpt6_item>([&](const auto& thing) {
     const auto* rocket = thing.rocket();
-    return !thing.hit && rocket &&
+    return !thing.hit && rocket && rocket->alpha >= 1 &&
            player.drag(thing, rocket->porthole(rocket->kil) - (thing.box().centre() - thing.pos));
   });
 }
