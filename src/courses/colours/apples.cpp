@@ -23,18 +23,24 @@ constexpr float kShadowSize = 0.8f;
 /// An apple shrinks to this on its way into a mouth, so that it reads as a bite and not a mask.
 constexpr float kBiteSize = 0.5f;
 /// A grey animal thinks of the apple of its own colour, in a cloud above its head, so that the child sees the match.
-constexpr Vec2 kWishAbove{-95, -250};
-constexpr float kWishSize = 0.72f;
+constexpr Vec2 kWishAbove{-120, -290};
+constexpr float kWishSize = 1;
+/// The cloud and its puffs, as drawn below, grown to hold a whole apple.
+constexpr float kWishCloudSize = 1.35f;
 constexpr Color kWishCloudColour{238, 244, 250};
 /// A soft rim, so that the cloud stands off the pale sky.
 constexpr Color kWishCloudRim{176, 204, 228};
 constexpr float kWishRimWidth = 4;
-constexpr float kWishGrowth = 1 / 12.f;
+constexpr float kWishGrowth = 1 / 6.f;
 constexpr std::array<std::pair<Vec2, float>, 5> kWishCloud{
     {{{0, 2}, 52}, {{-44, 14}, 36}, {{44, 14}, 36}, {{-22, -26}, 38}, {{26, -28}, 34}}};
 /// The little puffs that lead from the head up to the cloud.
 constexpr std::array<std::pair<Vec2, float>, 2> kWishPuffs{{{{52, 62}, 13}, {{74, 86}, 8}}};
 constexpr Vec2 kBushAt{-6, 158};
+/// While the fox announces them, the bush that they will pass shakes now and then and lets a few leaves fly.
+constexpr Frames kRustlePause = 24_frames;
+constexpr int kRustleLeaves = 6;
+constexpr Vec2 kBushTop{-10, -90};
 
 /// From -1 to 1, and most often near 0.
 float bellCurve() { return (randomReal(-1, 1) + randomReal(-1, 1) + randomReal(-1, 1)) / 3; }
@@ -64,10 +70,9 @@ void obj_col_rpt9_char::drawWish(Canvas& canvas) const {
   const float grown = ease(Ease::Overshoot, wish);
   const Vec2 centre = pos + kWishAbove;
   for (const auto& [colour, rim] : {std::pair{kWishCloudRim, kWishRimWidth}, {kWishCloudColour, 0.f}}) {
-    for (const auto& [at, radius] : kWishPuffs)
-      canvas.circle(centre + at * grown, (radius + rim) * grown, colour, wish);
-    for (const auto& [at, radius] : kWishCloud)
-      canvas.circle(centre + at * grown, (radius + rim) * grown, colour, wish);
+    const float size = kWishCloudSize * grown;
+    for (const auto& [at, radius] : kWishPuffs) canvas.circle(centre + at * size, radius * size + rim, colour, wish);
+    for (const auto& [at, radius] : kWishCloud) canvas.circle(centre + at * size, radius * size + rim, colour, wish);
   }
   canvas.draw(sprite("spr_col_rpt9_apl_" + getColor(col_i)), centre, {.scale = both(kWishSize * grown), .alpha = wish});
 }
@@ -129,6 +134,11 @@ void obj_col_rpt9_char::walkOff() {
   foxSpeak({fmt::format("colors/{}_{}", russianViolet(col_i), getColorItems_ns(getColor(col_i))[0])});
 }
 
+void obj_col_rpt9_bush::step() {
+  shake = rustling ? shake + 0.5f : 0;
+  angle = rustling ? 4 * std::sin(shake) * std::max(0.f, std::sin(shake / 6)) : 0;
+}
+
 obj_col_rpt9_apple::obj_col_rpt9_apple(obj_control_col_rpt9& of, int colour, bool right)
     : ColoursDrag(of), color(colour), valid(right), level(of) {
   setPicture(sprite("spr_col_rpt9_apl_" + getColor(colour)));
@@ -179,7 +189,7 @@ void obj_col_rpt9_apple::pathEnd() {
 void obj_control_col_rpt9::create() {
   ColoursGame::create();
   spawn<obj_col_rpt9_back>(roomCentre());
-  spawn<obj_col_rpt9_bush>(kBushAt);
+  bush = spawn<obj_col_rpt9_bush>(kBushAt);
   addFox<obj_col_rpt9_fox>().depth = -1;
   foxSpeak({"colors/rep9_apples", "colors/rep9_feed"}, {this, &obj_control_col_rpt9::callAnimal});
   cols = newestColoursFirst();
@@ -202,6 +212,13 @@ void obj_control_col_rpt9::create() {
                              .gravity = 0.1f,
                              .life = {300}});
   leafFall.start(90_frames);
+  bushRustle.start(kRustlePause);
+}
+
+void obj_control_col_rpt9::rustle() {
+  if (!bush || !bush->rustling) return;
+  bushRustle.start(kRustlePause);
+  leaves->burst(flyingLeaf, Rect::at(kBushAt + kBushTop, {40, 20}), kRustleLeaves);
 }
 
 void obj_control_col_rpt9::dropLeaf() {
@@ -216,6 +233,7 @@ void obj_control_col_rpt9::shakeLeaves(Vec2 at) {
 }
 
 void obj_control_col_rpt9::callAnimal() {
+  if (bush) bush->rustling = false;
   const int colour = cols[col_ind];
   animal = spawn<obj_col_rpt9_char>({-100, 180}, *this, colour);
   const auto& spots = kAppleLayouts[std::min(itr_cnt, int(kAppleLayouts.size()) - 1)];

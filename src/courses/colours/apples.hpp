@@ -42,10 +42,17 @@ class obj_col_rpt9_char : public Object {
   SoundId hung_snd;
 };
 
-/// The bush at the road's end, that each animal steps out from behind.
+/// The bush at the top of the road, that rustles while the hungry animals are on their way.
 class obj_col_rpt9_bush : public Scenery {
  public:
-  obj_col_rpt9_bush() : Scenery(builtinSprite("spr_apple_bush"), -0.5f) {}
+  obj_col_rpt9_bush() : Scenery(builtinSprite("spr_apple_bush"), 0.5f) {}
+
+  bool rustling = true;
+
+ private:
+  void step() override;
+
+  float shake = 0;  ///< the rustle's phase
 };
 
 class obj_col_rpt9_apple : public ColoursDrag {
@@ -91,10 +98,14 @@ class obj_control_col_rpt9 : public ColoursGame {
   std::vector<int> cols;
   int col_ind = 0;
   int itr_cnt = 0;  ///< animals that have left
+  void rustle();
+
+  Ref<obj_col_rpt9_bush> bush;
   Ref<ParticleSystem> leaves;
   ParticleSystem::Type fallingLeaf;
   ParticleSystem::Type flyingLeaf;
   Timer leafFall{this, &obj_control_col_rpt9::dropLeaf};
+  Timer bushRustle{this, &obj_control_col_rpt9::rustle};
   Timer celebration{this, [this] {
                       showNextButton<obj_col_rpt9_next>();
                       animalGone();
