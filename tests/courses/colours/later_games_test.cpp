@@ -91,16 +91,56 @@ TEST(Rockets, ThingsPutInARocketLandInItsWindowsBottomFirst) {
                                getColorItems_n(getColor(colour))[1]);
     play.until([&] { return any<obj_col_rpt6_item>(waiting); });
     const auto& thing = *first<obj_col_rpt6_item>(waiting);
-    // Dropped anywhere on the hull: it flies on by itself, in front of the rocket.
+    // Dropped anywhere on the hull: it flies on by itself, in front of the rocket, and slips in behind the rim.
     play.drag(thing, rocket.pos + Vec2{0, -60});
     play.step(1);
     ASSERT_TRUE(thing.hit);
     play.until([&] {
-      EXPECT_LT(thing.depth, rocket.depth);
+      if (thing.pathPosition() < 0.5f) {
+        EXPECT_LT(thing.depth, rocket.depth);
+      }
       return !thing.moving();
     });
+    EXPECT_GT(thing.depth, rocket.depth);
     EXPECT_LT(distance(thing.box().centre(), rocket.porthole(seat)), 6) << "seat " << seat;
   }
+}
+
+TEST(Rockets, EmptyBubblesComeDownWhileTheFoxExplainsAndGiveWayToTheThings) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep6");
+  play.step(1);
+  EXPECT_EQ(count<obj_col_rpt6_bubble>(), 3);
+  for (const auto& bubble : all<obj_col_rpt6_bubble>()) EXPECT_LT(bubble.pos.y, 0);
+  play.await<obj_col_rpt6_item>();
+  for (const auto& thing : all<obj_col_rpt6_item>()) {
+    EXPECT_TRUE(any<obj_col_rpt6_bubble>([&](const auto& bubble) {
+      return distance(bubble.pos, {thing.start.x, 120}) < 1;
+    })) << thing.item;
+  }
+  play.step(15);
+  EXPECT_FALSE(any<obj_col_rpt6_bubble>());
+}
+
+TEST(House, TheTenantComesOutOfTheDoorUpToItsWindowAndTheEmptyPanelGoes) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep7");
+  const auto& panel = play.await<obj_col_rpt7_bar>();
+  play.playUntil([] { return any<obj_col_rpt7_animal>(); });
+  const auto& tenant = *first<obj_col_rpt7_animal>();
+  const auto& door = *first<obj_col_rpt7_door>();
+  const Vec2 window = first<obj_col_rpt7_window>()->pos;
+  EXPECT_NEAR(tenant.pos.x, door.pos.x, 1);
+  EXPECT_GT(tenant.pos.y, window.y + 100);
+  EXPECT_GT(door.frame, 0) << "the door stands open";
+  play.until([&] { return !tenant.moving() && tenant.pos == window; });
+  EXPECT_EQ(door.frame, 0);
+  play.until([] { return !any<obj_col_rpt7_part>(); });
+  play.step(1);
+  EXPECT_EQ(panel.brad, 0);
+  play.until([] { return any<obj_col_rpt7_part>(); });
+  play.step(20);
+  EXPECT_EQ(panel.brad, 2);
 }
 
 TEST(House, APartFitsOnlyAFrameOfItsShapeAndPickingOneUpHidesTheButton) {
