@@ -212,7 +212,7 @@ void obj_control_col_rpt9::create() {
                              .gravity = 0.1f,
                              .life = {300}});
   leafFall.start(90_frames);
-  bushRustle.start(kRustlePause);
+  bushRustle.start(6_frames);
 }
 
 void obj_control_col_rpt9::rustle() {
