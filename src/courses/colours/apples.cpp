@@ -36,11 +36,16 @@ constexpr std::array<std::pair<Vec2, float>, 5> kWishCloud{
     {{{0, 2}, 52}, {{-44, 14}, 36}, {{44, 14}, 36}, {{-22, -26}, 38}, {{26, -28}, 34}}};
 /// The little puffs that lead from the head up to the cloud.
 constexpr std::array<std::pair<Vec2, float>, 2> kWishPuffs{{{{52, 62}, 13}, {{74, 86}, 8}}};
-constexpr Vec2 kBushAt{-6, 158};
+constexpr Vec2 kBushAt{60, 215};
 /// While the fox announces them, the bush that they will pass shakes now and then and lets a few leaves fly.
 constexpr Frames kRustlePause = 24_frames;
 constexpr int kRustleLeaves = 6;
 constexpr Vec2 kBushTop{-10, -90};
+/// The first animal stands this far behind the bush, and rises this far above it when it peeks.
+constexpr Vec2 kPeekFrom{75, 330};
+constexpr float kPeekHeight = 125;
+constexpr float kPeekSize = 0.7f;
+constexpr float kPeekPace = 0.06f;
 
 /// From -1 to 1, and most often near 0.
 float bellCurve() { return (randomReal(-1, 1) + randomReal(-1, 1) + randomReal(-1, 1)) / 3; }
@@ -139,6 +144,23 @@ void obj_col_rpt9_bush::step() {
   angle = rustling ? 4 * std::sin(shake) * std::max(0.f, std::sin(shake / 6)) : 0;
 }
 
+obj_col_rpt9_peek::obj_col_rpt9_peek(int colour) : col(colour) {
+  setPicture(getColChars(getColor(colour)));
+  play("idle");
+  scale = both(kPeekSize);
+  depth = 0.6f;  // behind the bush
+}
+
+void obj_col_rpt9_peek::step() {
+  if (peek == 0) hidden = pos;
+  // Up, a look around, and down again; then a pause before the next peek.
+  peek += kPeekPace;
+  const float up = std::clamp(1.6f * std::sin(peek), 0.f, 1.f);
+  pos = hidden - Vec2{0, kPeekHeight * ease(Ease::InOut, up)};
+}
+
+void obj_col_rpt9_peek::draw(Canvas& canvas) { drawUnpainted(canvas, *this, col, 1); }
+
 obj_col_rpt9_apple::obj_col_rpt9_apple(obj_control_col_rpt9& of, int colour, bool right)
     : ColoursDrag(of), color(colour), valid(right), level(of) {
   setPicture(sprite("spr_col_rpt9_apl_" + getColor(colour)));
@@ -193,6 +215,7 @@ void obj_control_col_rpt9::create() {
   addFox<obj_col_rpt9_fox>().depth = -1;
   foxSpeak({"colors/rep9_apples", "colors/rep9_feed"}, {this, &obj_control_col_rpt9::callAnimal});
   cols = newestColoursFirst();
+  spawn<obj_col_rpt9_peek>(kPeekFrom, cols[col_ind]);
   leaves = spawn<ParticleSystem>();
   leaves->depth = -99;
   const Picture leaf = builtinSprite("spr_apple_leaf");
@@ -234,6 +257,7 @@ void obj_control_col_rpt9::shakeLeaves(Vec2 at) {
 
 void obj_control_col_rpt9::callAnimal() {
   if (bush) bush->rustling = false;
+  destroyAll<obj_col_rpt9_peek>();
   const int colour = cols[col_ind];
   animal = spawn<obj_col_rpt9_char>({-100, 180}, *this, colour);
   const auto& spots = kAppleLayouts[std::min(itr_cnt, int(kAppleLayouts.size()) - 1)];

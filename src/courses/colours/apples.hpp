@@ -55,6 +55,20 @@ class obj_col_rpt9_bush : public Scenery {
   float shake = 0;  ///< the rustle's phase
 };
 
+/// While the fox announces them, the first hungry animal peeks over the bush now and then, still grey.
+class obj_col_rpt9_peek : public Object {
+ public:
+  explicit obj_col_rpt9_peek(int colour);
+
+ private:
+  void step() override;
+  void draw(Canvas& canvas) override;
+
+  const int col;
+  Vec2 hidden;     ///< where it stands behind the bush
+  float peek = 0;  ///< its bobbing phase
+};
+
 class obj_col_rpt9_apple : public ColoursDrag {
  public:
   obj_col_rpt9_apple(obj_control_col_rpt9& of, int colour, bool right);
