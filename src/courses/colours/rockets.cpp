@@ -29,7 +29,7 @@ constexpr float kBubbleRadius = 78;
 constexpr Color kBubbleMist{236, 246, 255};
 constexpr float kBubbleMistAlpha = 0.6f;
 /// The empty bubbles come down from above the sky over the intro, the nearest first, and are in place as it ends.
-constexpr Vec2 kBubbleDriftFrom{140, -330};
+constexpr Vec2 kBubbleDriftFrom{160, -210};
 constexpr float kBubbleDrift = 1 / 90.f;
 constexpr float kEmptyBubbleSize = 0.9f;
 /// A thing on its way in takes the porthole's size early, and slips behind the rim for the last stretch.
