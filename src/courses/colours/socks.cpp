@@ -15,12 +15,11 @@ constexpr Color kRimAroundWhite{187, 187, 187};
 constexpr int kReportedPairs = 3;
 /// The pair shrinks on its way, to the size of the fox's feet.
 constexpr float kArrivingSize = 0.4f;
-/// Once on, the socks swell to the size that shows them on the paws: the flying pair must stay small to stay in
-/// sight on its way down to the feet.
-constexpr float kWornSize = 0.7f;
+/// The worn socks are drawn to fit the paws; pulled on, each comes a little loose and snugs onto its foot.
+constexpr float kPulledOnSize = 1.3f;
 constexpr int kPullOnFrames = 10;
-/// Where a worn sock sits on each leg, in the leg's own space.
-constexpr Vec2 kOnTheFoot{4, 12};
+/// Where a worn sock sits on each leg, in the leg's own space: over the foot, up to just under the body.
+constexpr Vec2 kOnTheFoot{0, 24};
 constexpr std::array<std::string_view, 2> kLegs{"fox.leg_back", "fox.leg_front"};
 /// A sock lies flat on the rug, so its shadow is its own shape, a little down and to the right; lifted on its way
 /// to the middle, it casts it further.
@@ -122,13 +121,12 @@ void obj_col_rpt3_msocks::step() {
 void obj_col_rpt3_fox::draw(Canvas& canvas) {
   ColoursFox::draw(canvas);
   if (!socks) return;
-  // Mirrored, so that the toes point the way the fox looks.
-  const float size = mix(kArrivingSize, kWornSize, std::min(1.f, float(sockFrames++) / kPullOnFrames));
-  const Affine onFoot = Affine::of(kOnTheFoot, {-size, size});
+  const float size = mix(kPulledOnSize, 1, std::min(1.f, float(sockFrames++) / kPullOnFrames));
+  const Affine onFoot = Affine::of(kOnTheFoot, both(size));
   for (const std::string_view leg : kLegs) {
     const Affine place = bone(leg) * onFoot;
-    canvas.drawPlaced(sprite("spr_col_rpt3_sock"), place, *socks, alpha);
-    canvas.drawPlaced(sprite("spr_col_rpt3_sock_p"), place, kWhite, alpha);
+    canvas.drawPlaced(worn, place, *socks, alpha);
+    canvas.drawPlaced(wornTrim, place, kWhite, alpha);
   }
 }
 

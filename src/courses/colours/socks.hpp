@@ -43,6 +43,11 @@ class obj_col_rpt3_fox : public ColoursFox {
 
   std::optional<Color> socks;  ///< none until the first pair
   int sockFrames = 0;          ///< since the last pair went on
+
+ private:
+  /// The sock as it sits on a paw, and its untinted trim: pictures of the fox's own, beside the room's.
+  Picture worn = loadSprite("spr_col_rpt3_sock_worn", "col_rpt3/spr_sock_worn_0.png");
+  Picture wornTrim = loadSprite("spr_col_rpt3_sock_worn_p", "col_rpt3/spr_sock_worn_1.png");
 };
 
 /// The finished pair, on its way to the fox.
