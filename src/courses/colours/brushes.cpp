@@ -6,7 +6,8 @@ namespace {
 using Brush = obj_col_rpt2_brush;
 
 constexpr std::array<Vec2, 3> kBrushPlaces{{{40, 256}, {260, 256}, {480, 256}}};
-constexpr float kBoardSpace = 84;
+/// The thing on the board fills its face, less a margin, so that a child sees at once what it is and its colour.
+constexpr float kBoardSpace = 112;
 constexpr int kReportedChoices = 3;
 
 }  // namespace

@@ -54,13 +54,12 @@ class obj_col_fox_rpt2 : public BoardFox {
  public:
   void raiseBoard() override;
 
-  Picture item;  ///< on the board
+  Picture item;       ///< on the board
+  float s_col_a = 0;  ///< the item's opacity
 
  private:
   void step() override;
   void draw(Canvas& canvas) override;
-
-  float s_col_a = 0;  ///< the item's opacity
 };
 
 class obj_col_rpt2_next : public ColoursNext {

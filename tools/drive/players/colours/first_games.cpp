@@ -34,7 +34,17 @@ void tapColours(Player& player) {
   tapFirst<obj_col_rpt1_item>(player, [](const auto& thing) { return thing.valid && !thing.found; });
 }
 
+/// Like a child, it looks at the fox's picture and the three brushes a moment before it chooses.
 void chooseBrush(Player& player) {
+  constexpr Frames kLook = 40_frames;
+  const auto* fox = first<obj_col_fox_rpt2>();
+  const auto* level = first<obj_control_col_rpt2>();
+  const bool boardShows = fox && fox->s_col;
+  if (boardShows && fox->s_col_a < 1) return;
+  if (boardShows && level && player.notes.integer("looked") <= level->loop_cnt) {
+    player.notes.set("looked", level->loop_cnt + 1);
+    return player.wait(kLook);
+  }
   tapFirst<obj_col_rpt2_brush>(player, [](const auto& brush) { return brush.valid && !brush.painting; });
 }
 
