@@ -12,6 +12,15 @@ constexpr int kByeFrame = 320;
 constexpr Vec2 kSpellCentre{646, 420};  ///< from the picture's top left
 constexpr Vec2 kCauldron{890, 365};
 
+constexpr std::array<std::string_view, 3> kFriends{"chicken.", "frog.", "ladybug."};
+
+/// Colour coming back from the cauldron: grey beyond a soft ring that grows from it, as far as `spread` of the screen.
+Effect colourFromCauldron(float spread) {
+  const float inner = kScreenWidth * spread;
+  const float outer = 2.3f * inner + 0.0001f;
+  return {&shd_colourCircle, {{"v_centr", kCauldron}, {"f_iradius", inner}, {"f_oradius", outer - inner}}};
+}
+
 void drawGreyed(Canvas& canvas, const Object& object, float amount) {
   const auto grey = canvas.use(shd_desaturate, {{"f_amount", amount}});
   object.drawSelf(canvas);
@@ -95,21 +104,48 @@ void obj_col_outro_back2::step() {
 }
 
 void obj_col_outro_back2::draw(Canvas& canvas) {
-  const float inner = kScreenWidth * spread;
-  const float outer = 2.3f * inner + 0.0001f;
-  const auto circle =
-      canvas.use(shd_colourCircle, {{"v_centr", kCauldron}, {"f_iradius", inner}, {"f_oradius", outer - inner}});
+  const auto circle = canvas.use(colourFromCauldron(spread));
   drawSelf(canvas);
 }
 
 void obj_col_outro_back::draw(Canvas& canvas) { drawGreyed(canvas, *this, grey); }
 
 void obj_col_outro_mov::create() {
+  for (const auto& slot : skeleton()->data().slots) {
+    friendSlots.push_back(
+        std::ranges::any_of(kFriends, [&](std::string_view name) { return slot.name.starts_with(name); }));
+  }
   speakLine("colors/col29_victory", {this, [this] { beforeThanks.start(20_frames); }});
 }
 
 void obj_col_outro_mov::step() {
   if (frame > kByeFrame && !std::exchange(saidBye, true)) speakLine("colors/bye_bye");
+}
+
+void obj_col_outro_mov::draw(Canvas& canvas) {
+  // The friends lost their colour with the valley, and get it back as the colour from the cauldron reaches them; the
+  // fox and the witch kept theirs.
+  const auto* back = first<obj_col_outro_back2>();
+  const Effect friendsColour = colourFromCauldron(back ? back->spread : 1);
+  const auto& pieces = skeleton()->pose(frame).pieces;
+  const Affine place = Affine::of(pos, scale, angle);
+  const auto isFriend = [&](const Pose::Piece& piece) { return friendSlots.at(piece.slot); };
+  for (auto run = pieces.begin(); run != pieces.end();) {
+    const bool friends = isFriend(*run);
+    const auto end =
+        std::find_if(run, pieces.end(), [&](const Pose::Piece& piece) { return isFriend(piece) != friends; });
+    const auto drawRun = [&] {
+      for (; run != end; ++run) {
+        if (run->region) canvas.drawPiece(picture().art(), *run, place, tint, alpha);
+      }
+    };
+    if (friends) {
+      const auto grey = canvas.use(friendsColour);
+      drawRun();
+    } else {
+      drawRun();
+    }
+  }
 }
 
 void obj_col_outro_mov::animationEnd(std::string_view) {

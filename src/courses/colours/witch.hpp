@@ -77,7 +77,9 @@ class obj_col_outro_back2 : public Scenery {
   void draw(Canvas& canvas) override;
 
   bool sl_des = false;  ///< the circle spreads
-  float spread = 0;     ///< from 0 to 1
+
+ public:
+  float spread = 0;  ///< from 0 to 1
 };
 
 /// The same picture, regaining its colour evenly. The outro uses the circle instead.
@@ -99,8 +101,10 @@ class obj_col_outro_mov : public Scenery {
  private:
   void create() override;
   void step() override;
+  void draw(Canvas& canvas) override;
   void animationEnd(std::string_view) override;
 
+  std::vector<bool> friendSlots;  ///< by slot: the chicken's, the frog's and the ladybug's
   bool saidBye = false;
   bool over = false;
   Timer beforeThanks{this, [] { speakLine("colors/col29_thank"); }};
