@@ -26,6 +26,11 @@ constexpr Frames kSpinTime = 120_frames;
 constexpr float kDriftPace = 0.07f;  ///< radians a frame
 constexpr float kDriftBob = 1.5f;
 constexpr float kDriftSway = 6;  ///< degrees either way
+/// A loose petal casts a soft shadow of its own shape on what it lies on, which also gives a white petal its edge
+/// against the pale sky.
+constexpr Color kShadowInk{58, 74, 58};
+constexpr float kShadowAlpha = 0.18f;
+constexpr Vec2 kShadowOffset{4, 7};
 /// In front of the loose petals and behind a held one, so that a petal that waits near the fox, or that the wind
 /// carries off past it, goes behind its head when it jumps for joy instead of sitting on it.
 constexpr float kFoxDepth = -3;
@@ -79,7 +84,8 @@ void obj_col_rpt5_flower::step() {
 void obj_col_rpt5_flower::draw(Canvas& canvas) {
   if (!spin) canvas.draw(sprite("spr_col_rpt5_flower_frame"), pos, {.alpha = alpha});
   drawSelf(canvas);
-  canvas.draw(sprite("spr_col_rpt5_centre_1"), pos, {.angle = angle, .alpha = alpha});
+  // The disc turns with the petals, but the face stays upright, so that it still reads as a face while it whirls.
+  canvas.draw(sprite("spr_col_rpt5_centre_1"), pos, {.alpha = alpha});
 }
 
 obj_col_rpt5_petal::obj_col_rpt5_petal(obj_control_col_rpt5& of, int colour, int itsSlot, bool belongs)
@@ -137,6 +143,10 @@ void obj_col_rpt5_petal::draw(Canvas& canvas) {
     const float phase = float(drift) * kDriftPace + start.x;
     at.y += kDriftBob * std::sin(phase * 0.7f);
     how.angle += kDriftSway * std::sin(phase);
+  }
+  if (!placed) {
+    canvas.draw(picture(), at + kShadowOffset,
+                {.scale = scale, .angle = how.angle, .tint = kShadowInk, .alpha = alpha * kShadowAlpha});
   }
   drawSelf(canvas, at, how);
   canvas.draw(sprite("spr_col_rpt5_petal_1"), at, {.scale = scale, .angle = how.angle, .alpha = alpha});
