@@ -31,6 +31,8 @@ constexpr float kDriftSway = 6;  ///< degrees either way
 constexpr Color kShadowInk{58, 74, 58};
 constexpr float kShadowAlpha = 0.18f;
 constexpr Vec2 kShadowOffset{4, 7};
+/// A wrong petal that the whirl blows away tumbles as it goes, faster as it gathers speed.
+constexpr float kTumble = 5;  ///< degrees a frame, at the start
 /// In front of the loose petals and behind a held one, so that a petal that waits near the fox, or that the wind
 /// carries off past it, goes behind its head when it jumps for joy instead of sitting on it.
 constexpr float kFoxDepth = -3;
@@ -115,6 +117,7 @@ void obj_col_rpt5_petal::flyAway() {
 
 void obj_col_rpt5_petal::step() {
   ++drift;
+  if (away) angle += kTumble * (1 + 2 * pathPosition());
   bounce.spring(*this);
   ColoursDrag::step();
 }
