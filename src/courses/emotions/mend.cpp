@@ -61,6 +61,19 @@ void em1_kley::animationEnd(std::string_view) {
   onDone();
 }
 
+em1_contour::em1_contour(emotions_control_game_repeat1& of) : game(of) {
+  // Behind the placed parts (-2), in front of the stage background (-1).
+  depth = -1.5f;
+}
+
+void em1_contour::endStep() {
+  if (!game) destroy();
+}
+
+void em1_contour::draw(Canvas& canvas) {
+  if (game) canvas.draw(sprite("spr_vaza_contour"), pos, {.alpha = game->alpha});
+}
+
 void emotions_control_game_repeat1::create() {
   depth = -3;
   alpha = 0;
@@ -84,6 +97,7 @@ std::string emotions_control_game_repeat1::instruction() const {
 void emotions_control_game_repeat1::layOutParts() {
   seedFromClock();
   draw_contour = true;
+  spawn<em1_contour>(pos, *this);
   const auto slots = irandom_arr(0, kParts - 1, kParts);
   for (int i = 0; i < kParts; ++i) {
     auto& part =
@@ -144,7 +158,6 @@ void emotions_control_game_repeat1::draw(Canvas& canvas) {
   if (mode_help) canvas.draw(sprite("spr_vaza_em1"), pos, {.alpha = alpha});
   drawStoryTray(canvas, alpha);
   if (!draw_contour) return;
-  canvas.draw(sprite("spr_vaza_contour"), pos, {.alpha = alpha});
   canvas.draw(sprite("spr_vaza_shvov"), pos, {.alpha = alph});
 }
 

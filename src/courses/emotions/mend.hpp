@@ -77,6 +77,18 @@ class emotions_control_game_repeat1 : public EmotionsStage {
   float alph = 1;             ///< of the seams
 };
 
+/// The outline that the parts are laid into. It lies under them, so that a placed part keeps its own colours.
+class em1_contour : public Object {
+ public:
+  explicit em1_contour(emotions_control_game_repeat1& of);
+
+ private:
+  void endStep() override;
+  void draw(Canvas& canvas) override;
+
+  Ref<emotions_control_game_repeat1> game;
+};
+
 /// One calming thing to do.
 class btn_em7 : public obj_btn {
  public:
