@@ -30,7 +30,8 @@ void openCourseMap() {
   if (shared().cur_learn == Course::None) return room_goto_f(Room::rm_menu_game);
   spawn<obj_menu_map_control>();
   spawn<obj_MenuBack>(kHomeButtonPlace);
-  spawn<map_fakel>({965, view().bottom - 74});
+  // Its stick stands whole above the lowest screen's bottom edge.
+  spawn<map_fakel>({958, view().bottom - 120});
   spawn<obj_Velta_creator>();
   mixer().stop("gc_col29");
 }
@@ -141,6 +142,8 @@ void obj_menu_map_lvlBtn::step() {
 
 void obj_menu_map_lvlBtn::draw(Canvas& canvas) {
   if (!nearView(*this)) return;
+  // A locked level stands on a pale pad, so that its dark shape reads as a level to come, not as a bush.
+  if (lock) canvas.draw(builtinSprite("spr_map_pad"), pos + Vec2{0, 2}, {.scale = scale});
   const auto flat = canvas.use(Effect{lock ? &shd_colf : nullptr});
   drawSelf(canvas);
 }
