@@ -29,8 +29,9 @@ void obj_startLoader::load() {
 void obj_startLoader::draw(Canvas& canvas) {
   drawSelf(canvas);
   if (!titled) return;
-  canvas.text(shared().locale == "ru" ? "Загрузка..." : "Loading...", {512, 420}, fnt_default,
-              {.scale = both(0.48f), .tint = {0, 27, 87}});
+  // On the game's white rim, like its other titles, so that it reads over the meadow.
+  draw_text_outline_t(canvas, {512, 420}, shared().locale == "ru" ? "Загрузка..." : "Loading...", {0, 27, 87}, kWhite,
+                      0.48f, 0);
 }
 
 }  // namespace brevik
