@@ -203,6 +203,22 @@ TEST(LoadRockets, ANewShapeLeavesTheSlotOfADraggedOneFree) {
   }
 }
 
+TEST(LoadRockets, AShapeGoesInThroughTheWindowNotTheNose) {
+  Play play{{.run = 2}};
+  play.level(Course::Shapes, "repshapes7");
+  play.until([] { return first<item_repeat7>()->alpha == 1; });
+  const auto& shape = *first<item_repeat7>();
+  const auto& rocket = *shape.rocket;
+  play.down(0, shape.pos);
+  play.step();
+  play.move(0, rocket.pos - Vec2{0, 140});
+  play.step(5);
+  EXPECT_FALSE(rocket.placed);
+  play.move(0, rocket.pos - Vec2{0, 90});
+  play.step(2);
+  EXPECT_TRUE(rocket.placed);
+}
+
 TEST(LoadRockets, TheFirstHandWaitsForTheShapesToShow) {
   Play play{{.run = 1}};
   play.level(Course::Shapes, "repshapes7");

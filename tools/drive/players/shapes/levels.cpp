@@ -44,7 +44,22 @@ std::optional<Vec2> intoCar(const item_repeat1& shape) {
 std::optional<Vec2> toAnimal(const item_repeat3& shape) { return shape.owner->pos; }
 std::optional<Vec2> toTwin(const item_repeat4& shape) { return shape.twin()->pos; }
 std::optional<Vec2> intoContour(const item_repeat6& piece) { return piece.target; }
-std::optional<Vec2> intoWindow(const item_repeat7& shape) { return shape.rocket->pos; }
+
+/// Watches each rocket take its shape and fly off, and the next one land, then carries a shape along the top row to
+/// above its rocket and down into the window, past no other rocket.
+void loadRocket(Player& player) {
+  if (any<rocket_repeat7>([](const rocket_repeat7& rocket) { return rocket.alpha < 1 || rocket.placed; })) {
+    return;
+  }
+  any<item_repeat7>([&](const item_repeat7& shape) {
+    const auto grip = touchPoint(shape);
+    if (shape.busy || shape.moving() || shape.alpha < 1 || !grip) return false;
+    const Vec2 held = *grip - shape.pos;
+    const Vec2 window = shape.rocket->pos;
+    player.trace(std::array{*grip, Vec2{window.x, shape.pos.y} + held, window + held});
+    return true;
+  });
+}
 
 void tapFigure(Player& player) {
   if (const auto& figure = *first<shape_cons1>(); figure.playing("idle")) player.tap(figure);
@@ -72,7 +87,7 @@ const Moves moves[] = {{Room::rm_shapes_learn, tapFigure},
                        {Room::rm_shapes_repeat4, dragToGoal<item_repeat4, toTwin>},
                        {Room::rm_shapes_repeat5, answerBoard},
                        {Room::rm_shapes_repeat6, dragToGoal<item_repeat6, intoContour>},
-                       {Room::rm_shapes_repeat7, dragToGoal<item_repeat7, intoWindow>},
+                       {Room::rm_shapes_repeat7, loadRocket},
                        {Room::rm_shapes_repeat8, traceContour},
                        {Room::rm_shapes_repeat9, tapUndone<item_repeat9>}};
 
