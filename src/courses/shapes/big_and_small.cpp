@@ -8,8 +8,8 @@ constexpr Vec2 kFeet{0, 14};
 /// From an animal's feet, where it holds what it is given, and where a shape brought to it first touches it.
 constexpr Vec2 kChest{0, -80};
 constexpr Vec2 kBelowFeet{0, 50};
-/// A given shape shrinks to this part of its size as it passes behind the animal.
-constexpr float kTakenSize = 0.35f;
+/// A given shape shrinks to this part of its size, to fit in the animal's arms.
+constexpr float kTakenSize = 0.5f;
 constexpr int kRoundsToGoal = 3;
 
 constexpr float sizeOf(bool big) { return big ? 1 : 0.6f; }
@@ -39,17 +39,21 @@ void item_repeat3::overlapStep() {
   if (!md || !overlaps(*owner)) return;
   settle();
   owner->rejoice();
-  // It passes behind the animal as it fades, so the animal is seen to take it.
-  depth = restDepth = owner->depth + 1;
+  // The animal is seen to take it: it comes to the animal's chest, in front, and melts away only once it is held.
+  depth = restDepth = owner->depth - 1;
   glideTo(owner->pos + kChest * owner->scale.y, kGlideSpeed);
   takenSize = scale.x * kTakenSize;
-  destr = true;
   onGiven();
+}
+
+void item_repeat3::pathEnd() {
+  ShapesPiece::pathEnd();
+  if (busy) destr = true;
 }
 
 void item_repeat3::step() {
   ShapesPiece::step();
-  // Shrinking as it goes, it is hidden by the animal's body rather than left lying at its feet.
+  // Shrinking as it goes, it ends up held against the animal rather than lying at its feet.
   if (takenSize) scale = both(approach(scale.x, *takenSize, 0.05f));
 }
 

@@ -30,6 +30,7 @@ class item_repeat3 : public ShapesPiece {
  private:
   void overlapStep() override;
   void step() override;
+  void pathEnd() override;
 
   Callback onGiven;
   std::optional<float> takenSize;  ///< given: the size it shrinks to

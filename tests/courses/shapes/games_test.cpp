@@ -187,6 +187,21 @@ TEST(BoardGames, TheRightAnswerMovesAboutTheRow) {
   }
 }
 
+TEST(BigAndSmall, TheAnimalIsSeenHoldingTheShapeItTakes) {
+  Play play{{.run = 2}};
+  play.level(Course::Shapes, "repshapes3");
+  play.until([] { return first<item_repeat3>()->alpha == 1; });
+  const auto& shape = *first<item_repeat3>();
+  const auto& animal = *shape.owner;
+  play.down(0, shape.pos);
+  play.step();
+  play.move(0, animal.pos);
+  play.until([&] { return shape.busy && !shape.moving(); }, 30_frames);
+  EXPECT_EQ(shape.alpha, 1);
+  EXPECT_LT(shape.depth, animal.depth);
+  EXPECT_LT(distance(shape.pos, animal.pos), 100);
+}
+
 TEST(LoadRockets, ANewShapeLeavesTheSlotOfADraggedOneFree) {
   for (int seed = 1; seed <= 6; ++seed) {
     Play play{{.run = 2, .seed = seed}};
