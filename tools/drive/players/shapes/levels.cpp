@@ -61,6 +61,12 @@ void loadRocket(Player& player) {
   });
 }
 
+/// Names each thing once: when the round is done the things turn grey again as the next button comes, and a child
+/// who has seen all three goes on rather than start the round again.
+void tapThings(Player& player) {
+  if (!any<obj_shapes_cons2_next>()) tapUndone<item_cons2>(player);
+}
+
 void tapFigure(Player& player) {
   if (const auto& figure = *first<shape_cons1>(); figure.playing("idle")) player.tap(figure);
 }
@@ -79,7 +85,7 @@ void traceContour(Player& player) {
 }
 
 const Moves moves[] = {{Room::rm_shapes_learn, tapFigure},
-                       {Room::rm_shapes_cons1, tapUndone<item_cons2>},
+                       {Room::rm_shapes_cons1, tapThings},
                        {Room::rm_shapes_cons2, dragToGoal<item_cons3, intoFrame>},
                        {Room::rm_shapes_repeat1, dragToGoal<item_repeat1, intoCar>},
                        {Room::rm_shapes_repeat2, answerBoard},
