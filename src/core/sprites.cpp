@@ -34,6 +34,12 @@ Picture placeholderFor(std::string_view path) {
   return original.asPlaceholder(path);
 }
 
+void giveBackFreeMemory() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+  malloc_trim(0);
+#endif
+}
+
 void hold(std::string_view name, const Picture& picture, bool persistent) {
   picture.setName(name);
   registry().pictures[std::string(name)] = picture;
@@ -127,12 +133,13 @@ void obj_loader::load() {
     if (file != registry().manifestFiles.end() && nextFiles.contains(file->second)) common.push_back(picture);
   }
   freeRoomPictures();
-  loadManifest(next);
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
   // The heap never shrinks by itself (see the window's set-up), and rooms leave holes of every size in it: what is
-  // free goes back to the system, so that a long run holds no more than its heaviest room.
-  malloc_trim(0);
-#endif
+  // free goes back to the system, so that a long run holds no more than its heaviest room. Once before the next
+  // room's pictures, or the change would hold the last room's freed pages and the next room's new ones together, and
+  // once after, for what unpacking them needed for a moment.
+  giveBackFreeMemory();
+  loadManifest(next);
+  giveBackFreeMemory();
 }
 
 void obj_loader::notice(const Notice& notice) {

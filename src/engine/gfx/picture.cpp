@@ -1,5 +1,7 @@
 #include "engine/gfx/picture.hpp"
 
+#include <sched.h>
+
 #include <atomic>
 #include <future>
 #include <thread>
@@ -43,6 +45,15 @@ std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool 
     result.pages.emplace_back(pages[i], std::move(*image));
   }
   return result;
+}
+
+/// Workers beyond the processors that the process may run on only hold more unpacked pixels at once.
+size_t processorsToUse() {
+#ifdef __linux__
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 void layOutStill(Art& art, const ImageInfo& info, int frames) {
@@ -151,7 +162,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
   };
   std::vector<std::jthread> workers;
   if (wantPixels && todo.size() > 1) {
-    const size_t count = std::min<size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const size_t count = std::min<size_t>(todo.size(), processorsToUse());
     while (workers.size() < count) workers.emplace_back(work);
   } else {
     work();
