@@ -9,6 +9,7 @@ constexpr int kSteps = 10;
 constexpr int kColumns = 8;
 constexpr int kRows = 4;
 constexpr Frames kDotInterval = 9_frames;
+constexpr float kFloatScale = 1.1f;
 
 struct Route {
   std::array<int, kSteps> tiles;
@@ -97,6 +98,8 @@ void obj_control_numbers_repeat7::layTiles() {
       auto& tile = spawn<obj_numbers_rep7>({100 + 120 * column, 75 + 120 * row}, number, step);
       tile.setPicture(sprite(fmt::format("spr_num_{}", step > 0 ? step : route.digits[number - 1])));
       tile.depth = -101;
+      // The floats are drawn for the marathon's lanes; here the grid leaves room for them to be a little bigger.
+      tile.scale = both(kFloatScale);
     }
   }
 }
