@@ -73,6 +73,9 @@ void obj_ship_rep7::pathEnd() {
   trail.stop();
   play("idle");
   busy = false;
+  // The last tile lies off the island's shore: coming in there, the ship finds the treasure.
+  if (curr_num != kSteps) return;
+  if (auto* sea = first<obj_bg_rep7>()) sea->play("open");
 }
 
 void obj_control_numbers_repeat7::create() {
