@@ -23,7 +23,12 @@ TEST(Maze, EveryRouteIsConnectedAndEndsTheLevelAfterItsTenthTile) {
       play.tap(tileOfStep(step));
     }
     EXPECT_THAT(play.analytics("dig+maze", "tap_digit"), SizeIs(10));
-    EXPECT_NEAR(play.until([] { return shared().cur_game == 17; }), 60, 2);
+    // The chest stays shut while the ship is still on its way in, and is open before the level goes.
+    const auto& sea = *first<obj_bg_rep7>();
+    EXPECT_EQ(sea.animation(), "idle");
+    play.until([&] { return !ship.busy; });
+    EXPECT_EQ(sea.animation(), "open");
+    EXPECT_NEAR(play.until([] { return shared().cur_game == 17; }), 30, 2);
   }
 }
 
