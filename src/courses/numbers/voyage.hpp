@@ -40,6 +40,9 @@ class obj_num_rep1_curtain : public Object {
   float value = 0.1f;   ///< the alpha's step
   Frames cnt = 0;       ///< held so far
   Frames cnt_val = 15_frames;
+
+ private:
+  int risen = 0;  ///< frames the bubbles have risen
 };
 
 /// Starts a curtain, behind which a game can change its scene.
