@@ -45,7 +45,7 @@ void obj_col_rpt2_brush::animationEnd(std::string_view ended) {
 
 void obj_col_rpt2_brush::draw(Canvas& canvas) { drawDesaturated(canvas, *this, desv ? 1 : 0); }
 
-obj_col_rpt2_item::obj_col_rpt2_item(const Picture& thing) : Scenery(thing, -1) {
+obj_col_rpt2_item::obj_col_rpt2_item(const Picture& thing, int colour) : Scenery(thing, -1), colour(colour) {
   scale = both(1.4f);
   fade.in();
 }
@@ -57,7 +57,7 @@ void obj_col_rpt2_item::step() {
 
 void obj_col_rpt2_item::draw(Canvas& canvas) {
   drawThingShadow(canvas, *this);
-  drawDesaturated(canvas, *this, des);
+  drawUnpainted(canvas, *this, colour, des);
 }
 
 void obj_col_fox_rpt2::raiseBoard() {
@@ -146,7 +146,7 @@ void obj_control_col_rpt2::paint(obj_col_rpt2_brush& brush) {
   brush.play(fmt::format("action_{}", brush.slot));
   snd("snd_colours_brush");
   holder->lowerBoard();
-  spawn<obj_col_rpt2_item>(roomCentre(), holder->item);
+  spawn<obj_col_rpt2_item>(roomCentre(), holder->item, pass.colour());
   speakLine(item_snd);
 }
 

@@ -37,9 +37,10 @@ class obj_col_rpt2_brush : public mtObj {
 /// The big grey copy of the thing, which takes its colour under the brush.
 class obj_col_rpt2_item : public Scenery {
  public:
-  explicit obj_col_rpt2_item(const Picture& thing);
+  obj_col_rpt2_item(const Picture& thing, int colour);
 
   float des = 1;
+  int colour;  ///< what it washes out of: a red thing must not wash to charcoal
   Fade fade{*this};
 
  private:
