@@ -108,7 +108,7 @@ void obj_scTrans_s::drawPass(Pass pass, Canvas& canvas) {
   const Rect seen = view();
   const Vec2 shift{seen.width() * share, 0};
   const auto replacing = canvas.use(kBlendCopy);
-  canvas.draw(graphics().frame, seen.corner() + shift, {.scale = both(1 / shared().displayScale)});
+  canvas.draw(graphics().frameSurface(), seen.corner() + shift, {.scale = both(1 / shared().displayScale)});
   canvas.drawStretched(picture(), seen.moved(shift - Vec2{seen.width(), 0}));
   if (share > 0) return;
   graphics().showsFrame = true;

@@ -8,6 +8,9 @@ namespace {
 
 Engine* running = nullptr;
 
+/// Whether a picture of `port` pixels fills `window` at its own size, with or without bars.
+bool showsPortAsItIs(Vec2 port, Vec2 window) { return std::min(window.x / port.x, window.y / port.y) == 1; }
+
 }  // namespace
 
 Engine::Current::Current(Engine* engine) {
@@ -32,13 +35,18 @@ void Engine::draw() {
   Canvas& canvas = graphics.canvas;
   canvas.drawCalls = 0;
   const Rect seen = world.view;
+  // Copying the frame surface into the window costs a software driver about as much as drawing the room, so the room
+  // is drawn straight into the window, but for frames in which something reads the surface as they are drawn, or shows
+  // it itself, and for a window that shows the port scaled (until the next room fits itself to it).
+  const bool straight =
+      graphics.showsFrame && !graphics.frameIsRead() && showsPortAsItIs(graphics.port, host.device.display);
   {
-    const auto inFrame = graphics.beginFrame(seen);
+    const auto inFrame = graphics.beginFrame(seen, straight);
     world.drawFrame(canvas);
   }
   {
     const auto inWindow = graphics.beginWindow(seen);
-    if (graphics.showsFrame) {
+    if (graphics.showsFrame && !straight) {
       const auto replacing = canvas.use(kBlendCopy);
       const Vec2 scale{seen.width() / graphics.port.x, seen.height() / graphics.port.y};
       canvas.draw(graphics.frame, seen.corner(), {.scale = scale});

@@ -293,11 +293,24 @@ void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batch
   const Rect inside = letterbox(port, window);
   impl->makeSmallerCopies(batches);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // The frame surface is the one thing copied into the window, and the bars are cleared with it.
+  // A frame starts by covering the whole picture, the frame surface or the room's own clear, and the bars are cleared
+  // with it. Only the bars: a large opaque picture later in the frame is drawn the same way.
   if (inside.size() != window && batches.front().blend == kBlendCopy) {
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    const GLint top = GLint(window.y - inside.top);
+    const std::array<std::array<GLint, 4>, 4> bars{
+        {{0, 0, GLint(inside.left), GLint(window.y)},
+         {GLint(inside.right), 0, GLint(window.x - inside.right), GLint(window.y)},
+         {0, 0, GLint(window.x), GLint(window.y - inside.bottom)},
+         {0, top, GLint(window.x), GLint(window.y) - top}}};
+    for (const auto& [x, y, w, h] : bars) {
+      if (w <= 0 || h <= 0) continue;
+      glScissor(x, y, w, h);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
   glViewport(GLint(inside.left), GLint(window.y - inside.bottom), GLsizei(inside.width()), GLsizei(inside.height()));
   impl->run(area, true, batches, vertices);

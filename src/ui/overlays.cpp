@@ -26,7 +26,7 @@ void blurInto(Canvas& canvas, const Surface& target, const Surface& source, Vec2
 }  // namespace
 
 void obj_blur_rect::draw(Canvas& canvas) {
-  const Surface& frameSoFar = graphics().frame;
+  const Surface& frameSoFar = graphics().frameSurface();
   if (!frameSoFar) return;
   bool remade = false;
   for (Surface* work : {&surf1, &surf2}) {

@@ -1,6 +1,7 @@
 // What lies over a room for its looks: frosted glass, snow, a busy mark and a line of debug text.
 #pragma once
 
+#include "engine/gfx/graphics.hpp"
 #include "engine/world/particles.hpp"
 
 namespace brevik {
@@ -26,6 +27,7 @@ class obj_blur_rect : public Object {
   Surface surf1;
   Surface surf2;
   Made made;  ///< what the blur in `surf2` was made for
+  std::shared_ptr<const void> readsFrame = graphics().frameReader();
 };
 
 class obj_snowfall : public ParticleSystem {

@@ -154,6 +154,59 @@ TEST(Drawing, TheOldRoomFadesOrSlidesAway) {
   EXPECT_TRUE(graphics().showsFrame && !any<obj_scTrans_s>());
 }
 
+/// A frame goes straight into the window unless something reads the frame surface, which the test can make it do.
+TEST(Drawing, AFrameLooksTheSameStraightInTheWindowAsThroughTheFrameSurface) {
+  // As the room fills it, with bars at the sides, and with bars above and below.
+  for (const Vec2 window : {Vec2{1024, 512}, Vec2{1100, 512}, Vec2{1024, 600}}) {
+    Stage stage({.run = 2, .window = window, .render = true});
+    const Picture picture = twoTone();
+    const Surface aside({20, 20});
+    spawn<Painter>({}, [&](Canvas& canvas) {
+      canvas.fill(kBlue);
+      canvas.draw(picture, {600, 200}, {.scale = {1.5, 0.7}, .angle = 30, .alpha = 0.6f});
+      {
+        const auto inside = canvas.into(aside);
+        canvas.clear(kRed, 1);
+      }
+      // Large and opaque, so drawn without blending, first after the window's draw calls were sent off.
+      canvas.rect({0, 0, 400, 512}, kGreen);
+      canvas.draw(aside, {450, 100});
+    });
+    stage.step();
+    const Image straight = stage.shot();
+    const Picture shot = screenshot();
+    {
+      const auto reads = graphics().frameReader();
+      stage.step();
+      EXPECT_EQ(stage.shot().pixels, straight.pixels) << window.x << "x" << window.y;
+    }
+    // The screenshot of a frame that went straight into the window is that frame.
+    destroyAll<Painter>();
+    spawn<Painter>({}, [&](Canvas& canvas) { canvas.drawStretched(shot, view()); });
+    stage.step();
+    EXPECT_EQ(stage.shot().pixels, straight.pixels) << window.x << "x" << window.y;
+    destroyAll<Painter>();
+  }
+}
+
+TEST(Drawing, TheLastFrameKeepsNoPictureOfItsRoomAndStillGivesItsScreenshot) {
+  Easel easel;
+  std::weak_ptr<const Texture> texture;
+  {
+    const Picture picture = twoTone();
+    texture = picture.art().pages[0].texture;
+    easel.paint([picture](Canvas& canvas) { canvas.draw(picture, {100, 100}); });
+  }
+  room_goto(Room::rm_for_tests);
+  world().changeRoom();
+  easel.shot();  // draws what the stepped host has put off, which holds its pictures until then
+  EXPECT_TRUE(texture.expired());
+  spawn<Painter>({}, [shot = screenshot()](Canvas& canvas) { canvas.drawStretched(shot, view()); });
+  easel.look();
+  EXPECT_TRUE(easel.shows(70, 100, kRed) && easel.shows(130, 100, kGreen) && easel.shows(500, 300, kBlue));
+  destroyAll<Painter>();
+}
+
 TEST(Drawing, FoxesOfOneAtlasAndAnOutlineAreOneCallEach) {
   Stage stage;
   const int empty = graphics().canvas.drawCalls;

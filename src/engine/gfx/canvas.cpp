@@ -83,6 +83,7 @@ void Canvas::flush() {
     renderer.draw(*state.target, state.area, batches, vertices);
   } else if (state.windowPort != Vec2{}) {
     renderer.drawToWindow(state.windowPort, state.area, batches, vertices);
+    if (state.keeps) state.keeps->push_back({state.area, batches, vertices});
   }
   drawCalls += int(batches.size());
   batches.clear();
@@ -231,11 +232,12 @@ Canvas::Scope Canvas::into(const Surface& surface, Vec2 corner) {
   return retarget({.target = surface.texture(), .area = surface ? Rect::at(corner, surface.size()) : Rect{}});
 }
 
-Canvas::Scope Canvas::retarget(State next) {
+Canvas::Scope Canvas::retarget(State next, std::function<void()> ended) {
   flush();
-  return Scope([this, old = std::exchange(state, std::move(next))] {
+  return Scope([this, old = std::exchange(state, std::move(next)), ended = std::move(ended)] {
     flush();
     state = old;
+    if (ended) ended();
   });
 }
 

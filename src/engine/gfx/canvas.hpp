@@ -80,6 +80,13 @@ class Canvas {
  private:
   friend class Graphics;
 
+  /// What one flush drew, to be drawn again elsewhere.
+  struct Drawn {
+    Rect area;
+    std::vector<Batch> batches;
+    std::vector<Vertex> vertices;
+  };
+
   struct State {
     std::shared_ptr<Texture> target;
     Vec2 windowPort;  ///< not (0, 0) while the target is the window
@@ -87,9 +94,11 @@ class Canvas {
     Effect effect;
     Blend blend = kBlendNormal;
     Writes writes = Writes::All;
+    std::vector<Drawn>* keeps = nullptr;  ///< also gets what is drawn into the window
   };
 
-  Scope retarget(State next);
+  /// `ended` runs once the old state is back.
+  Scope retarget(State next, std::function<void()> ended = {});
   void flush();
   void quad(const std::shared_ptr<Texture>& texture, const Affine& place, Rect box, Rect uv, Color tint, float alpha,
             bool opaque);

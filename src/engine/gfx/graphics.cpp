@@ -21,10 +21,35 @@ std::shared_ptr<Texture> Graphics::makeTexture(int width, int height, const uint
 
 float Graphics::density() const { return view().empty() ? 1 : port.x / view().width(); }
 
-Canvas::Scope Graphics::beginFrame(Rect view) {
-  if (!frame || frame.size() != port) frame = Surface(port, 1);
+Canvas::Scope Graphics::beginFrame(Rect view, bool straight) {
   lastFramesTexts = std::exchange(texts, {});
+  straightFrame.reset();
+  if (straight) {
+    straightFrame.emplace(StraightFrame{port, generation});
+    return canvas.retarget({.windowPort = port, .area = view, .keeps = &straightFrame->drawn}, [this] {
+      if (straightFrame) straightFrame->drawing = false;
+    });
+  }
+  if (!frame || frame.size() != port) frame = Surface(port, 1);
   return canvas.retarget({.target = frame.texture(), .area = view});
+}
+
+const Surface& Graphics::frameSurface() {
+  if (!straightFrame) return frame;
+  canvas.flush();
+  StraightFrame& last = *straightFrame;
+  // Surfaces lost since the frame was drawn take the frame surface with them, as if it had been drawn there.
+  if (last.generation == generation && last.inSurface < last.drawn.size()) {
+    if (!frame || frame.size() != last.port) frame = Surface(last.port, 1);
+    for (const Canvas::Drawn& drawn : last.drawn) {
+      renderer.draw(*frame.texture(), drawn.area, drawn.batches, drawn.vertices);
+      canvas.drawCalls += int(drawn.batches.size());
+    }
+    last.inSurface = last.drawn.size();
+  }
+  // A whole frame is in the surface now, and its pictures need not be kept for it.
+  if (!last.drawing) straightFrame.reset();
+  return frame;
 }
 
 Canvas::Scope Graphics::beginWindow(Rect view) { return canvas.retarget({.windowPort = port, .area = view}); }

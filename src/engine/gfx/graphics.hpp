@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/gfx/canvas.hpp"
 
@@ -24,8 +25,16 @@ class Graphics {
   float density() const;
   /// As the platform may at any time.
   void discardSurfaces() { ++generation; }
-  /// Starts drawing a frame of `view` into the frame surface, which takes the port's size.
-  Canvas::Scope beginFrame(Rect view);
+  /// Starts drawing a frame of `view` into the frame surface, which takes the port's size; or, when `straight`,
+  /// into the window, keeping its draw calls, so that `frameSurface` can still give the frame.
+  Canvas::Scope beginFrame(Rect view, bool straight = false);
+  /// The frame surface, holding what has been drawn of this frame so far, or between frames the last frame.
+  /// A frame that went straight into the window is drawn into it again here, the first time it is asked for.
+  const Surface& frameSurface();
+  /// Held by what reads the frame surface while a frame is drawn, such as frosted glass: while one is held, frames are
+  /// drawn into the frame surface, as drawing one again for it would cost as much as the copy saved.
+  std::shared_ptr<const void> frameReader() const { return readers; }
+  bool frameIsRead() const { return readers.use_count() > 1; }
   /// Starts drawing into the window.
   Canvas::Scope beginWindow(Rect view);
   /// Text that is drawn every frame is rendered once.
@@ -35,13 +44,24 @@ class Graphics {
   TextShaper& shaper;
   Canvas canvas;
   Vec2 port{1024, 576};    ///< the view's size on the display, in pixels
-  Surface frame;           ///< one of its units is one pixel
+  Surface frame;           ///< one of its units is one pixel; read it through `frameSurface`
   bool showsFrame = true;  ///< off while an object draws the frame surface into the window itself
   int generation = 1;      ///< surfaces of an older one are gone
   std::map<std::pair<std::string, int>, std::weak_ptr<const Art>> loadedArt;
 
  private:
+  /// The last frame, drawn straight into the window, as its draw calls.
+  struct StraightFrame {
+    Vec2 port;
+    int generation;
+    std::vector<Canvas::Drawn> drawn;
+    size_t inSurface = 0;  ///< of `drawn`, already drawn into the frame surface
+    bool drawing = true;
+  };
+
   std::shared_ptr<Usage> used = std::make_shared<Usage>();
+  std::shared_ptr<const bool> readers = std::make_shared<bool>();
+  std::optional<StraightFrame> straightFrame;
   std::map<std::string, Picture> texts;
   std::map<std::string, Picture> lastFramesTexts;
 };

@@ -39,7 +39,7 @@ Picture Surface::snapshot(Rect part) const {
 }
 
 Picture screenshot() {
-  const Surface& frame = graphics().frame;
+  const Surface& frame = graphics().frameSurface();
   if (!frame) return {};
   Canvas& canvas = graphics().canvas;
   const Surface copy(frame.size(), 1);
