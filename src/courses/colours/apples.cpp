@@ -193,8 +193,7 @@ void obj_col_rpt9_apple::dropped() {
     setTouchable<Apple>(false);
     return glideTo(animal->mouth(), 12);
   }
-  snd_dragFail();
-  glideHome(*this, 22);
+  turnBack(*this, 22);
   if (!offered) return;
   random_mistake(true);
   animal->play("no");

@@ -54,9 +54,8 @@ void obj_col_rpt4_cup::dropped() {
   const Plate* own = plate();
   hit = own && distance(pos, own->dropPoint()) < kReach;
   if (!hit) {
-    snd_dragFail();
-    random_mistake();
-    return glideHome(*this, kCupSpeed);
+    turnBack(*this, kCupSpeed);
+    return random_mistake();
   }
   level.countMatch();
   random_insp();

@@ -92,9 +92,8 @@ void ColoursDrag::step() {
 }
 
 void ColoursDrag::turnDown(float speed) {
-  snd_dragFail();
+  turnBack(*this, speed);
   random_mistake();
-  glideHome(*this, speed);
 }
 
 void Wobble::step() {

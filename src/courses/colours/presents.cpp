@@ -192,8 +192,7 @@ void obj_col_cons2_control::dropped(obj_col_cons2_item& item) {
   unblock.start(10_frames);
   armHint();
   if (!box || distance(item.pos, box->pos) >= kReach) {
-    snd_dragFail();
-    return glideHome(item, 26);
+    return turnBack(item, 26);
   }
   snd_dragSucc();
   random_insp();
