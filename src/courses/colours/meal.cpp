@@ -27,9 +27,7 @@ obj_way3_item::obj_way3_item(obj_way_control_3& of, std::string_view kind)
 void obj_way3_item::pressed() {
   if (md || hit) return;
   snd(kPickUpSound);
-  stopMoving();
-  depth = -4;
-  obj_drag::pressed();
+  pickUp(-4);
   // Without a finger, it is the hand itself that has picked the dish up.
   if (mt_devId_p) destroyAll<obj_col_rpt4_hand>();
 }
