@@ -8,6 +8,8 @@ using Brush = obj_col_rpt2_brush;
 constexpr std::array<Vec2, 3> kBrushPlaces{{{40, 256}, {260, 256}, {480, 256}}};
 /// The thing on the board fills its face, less a margin, so that a child sees at once what it is and its colour.
 constexpr float kBoardSpace = 112;
+/// The board's size in the fox's hand once it is up.
+constexpr float kBoardRaised = 1.5f;
 constexpr int kReportedChoices = 3;
 
 }  // namespace
@@ -73,11 +75,13 @@ void obj_col_fox_rpt2::step() {
 
 void obj_col_fox_rpt2::draw(Canvas& canvas) {
   BoardFox::draw(canvas);
-  if (!s_col || !item || playing("board_1_1")) return;
+  if (!s_col || !item) return;
+  // The thing is on the board as it comes up, and grows with it, so the fox never holds up an empty board.
   s_col_a = approach(s_col_a, 1, 0.07f);
   const Affine point = bone("point");
+  const float grown = std::min(1.f, std::hypot(point.a, point.b) / (kBoardRaised * scale.x));
   canvas.draw(item, point.offset,
-              {.scale = both(kBoardSpace / std::max(item.width(), item.height())),
+              {.scale = both(grown * kBoardSpace / std::max(item.width(), item.height())),
                .angle = directionTo({}, {point.a, point.b}),
                .alpha = s_col_a});
 }
@@ -92,6 +96,8 @@ void obj_control_col_rpt2::create() {
 
 void obj_control_col_rpt2::startTask() {
   chosen = false;
+  // The painted thing stays until the new brushes come, and gives way to them, so the board is never empty.
+  for (auto& picture : all<obj_col_rpt2_item>()) picture.fade.out();
   const std::string colour = getColor(pass.colour());
   const int item = randomInt(1, 2);
   holder->item = getColorItems(colour)[item];
@@ -155,10 +161,7 @@ void obj_control_col_rpt2::painted() {
   holder->celebrate();
 }
 
-void obj_control_col_rpt2::clearPicture() {
-  for (auto& picture : all<obj_col_rpt2_item>()) picture.fade.out();
-  taskPause.start(40_frames);
-}
+void obj_control_col_rpt2::clearPicture() { taskPause.start(40_frames); }
 
 void obj_control_col_rpt2::nextTask() {
   if (any<Brush>()) {
