@@ -16,6 +16,12 @@ void takeFrozenHand(Object& hand) {
   shared().help = true;
 }
 
+/// Where a hand takes a thing: by its middle, not by its origin, which for a character lies between its feet.
+Vec2 grip(const mtObj& item) {
+  const Rect box = item.box();
+  return box.empty() ? Vec2{} : box.centre() - item.pos;
+}
+
 bool childIsDragging() {
   return any<obj_drag>([](const obj_drag& thing) { return thing.md; });
 }
@@ -94,7 +100,7 @@ void obj_col_rpt4_hand::giveItemToFinger() {
   destroy();
   if (!holdsItem) return;
   // An item that turns the press down must not be left lying where the finger was.
-  const Vec2 home = std::exchange(item->pos, mt_mouse);
+  const Vec2 home = std::exchange(item->pos, mt_mouse - held);
   item->takeFinger(mt_devId_p, mt_mouse);
   const auto* dragged = dynamic_cast<obj_drag*>(item.get());
   if (item && !carried && !(dragged && dragged->md)) item->pos = home;
@@ -110,7 +116,7 @@ void obj_col_rpt4_hand::handOver() {
 
 void obj_col_rpt4_hand::draw(Canvas& canvas) {
   if (hidesItem && item) {
-    const Vec2 home = std::exchange(item->pos, pos);
+    const Vec2 home = std::exchange(item->pos, pos - held);
     item->draw(canvas);
     if (item) item->pos = home;
   }
@@ -138,7 +144,11 @@ obj_col_rpt1_hand& showTapHand(mtObj& item, bool makesMove) {
 
 Ref<obj_col_rpt4_hand> showDragHand(mtObj& item, Vec2 to, bool makesMove, Callback onArrival) {
   using Mode = obj_col_rpt4_hand::Mode;
-  auto& hand = spawn<obj_col_rpt4_hand>(item.pos, item, to, makesMove ? Mode::Move : Mode::Show, std::move(onArrival));
+  // The thing's origin lands on the point, and the hand holds it by its middle all the way.
+  const Vec2 held = grip(item);
+  auto& hand = spawn<obj_col_rpt4_hand>(item.pos + held, item, to + held, makesMove ? Mode::Move : Mode::Show,
+                                        std::move(onArrival));
+  hand.held = held;
   hand.begin();
   return hand;
 }

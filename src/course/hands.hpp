@@ -42,6 +42,7 @@ class obj_col_rpt4_hand : public mtObj {
   Mode mode;
   Callback cb;
   Stage sta = Stage::Tapping;
+  Vec2 held;  ///< where it holds the item, from the item's origin
 
  private:
   void giveItemToFinger();

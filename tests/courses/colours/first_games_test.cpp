@@ -172,6 +172,25 @@ TEST(Presents, NoContainerComesTwiceInARow) {
   EXPECT_EQ(std::ranges::adjacent_find(came), came.end());
 }
 
+TEST(Presents, TheHintHandTakesEachThingByItsMiddleAndStaysInSight) {
+  // Orange's animal stands on its feet at its origin, near the bottom of the view.
+  for (const char* id : {"col_4", "col_16", "col_34"}) {
+    for (const int seed : {1, 2, 3}) {
+      SCOPED_TRACE(fmt::format("{}, seed {}", id, seed));
+      Play play{{.run = 1, .seed = seed}};
+      play.level(Course::Colours, id);
+      const auto& shown = play.await<obj_col_rpt4_hand>();
+      EXPECT_NEAR(distance(shown.pos, shown.item->box().centre()), 0, 1);
+      bool cutOff = false;
+      play.until([&] {
+        for (const auto& hand : all<obj_col_rpt4_hand>()) cutOff |= view().intersection(hand.box()) != hand.box();
+        return !any<obj_col_rpt4_hand>();
+      });
+      EXPECT_FALSE(cutOff);
+    }
+  }
+}
+
 TEST(TapColours, AWrongThingGreysAndIsNamedAndAFoundThingCountsOnce) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep1");
