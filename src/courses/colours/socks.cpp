@@ -29,6 +29,10 @@ constexpr Vec2 kShadowOnRug{4, 8};
 constexpr Vec2 kShadowLifted{10, 22};
 /// A new sock drops onto the rug: it comes in a little small and settles with a bounce.
 constexpr float kDroppedSize = 0.7f;
+/// From the pair's leaving the middle until the next socks drop in behind it.
+constexpr Frames kNextSocksAfter = 14_frames;
+/// The flying pair passes in front of the socks that drop in behind it.
+constexpr float kPairDepth = -2;
 
 float settle(float p) {
   constexpr float kBack = 1.7f;
@@ -103,7 +107,7 @@ void obj_col_rpt3_sock::draw(Canvas& canvas) {
 }
 
 obj_col_rpt3_msocks::obj_col_rpt3_msocks(Ref<obj_col_rpt3_fox> to, Color color, Callback arrived)
-    : Scenery(sprite("spr_col_rpt3_socks_m"), -1), fox(std::move(to)), onArrival(std::move(arrived)) {
+    : Scenery(sprite("spr_col_rpt3_socks_m"), kPairDepth), fox(std::move(to)), onArrival(std::move(arrived)) {
   scale = both(kPairSize);
   tint = color;
 }
@@ -173,6 +177,7 @@ void obj_control_col_rpt3::create() {
   spawn<obj_col_rpt3_back>(roomCentre());
   wearer = addFox<obj_col_rpt3_fox>();
   foxSpeak(instruction(), {this, &obj_control_col_rpt3::firstRequestSaid});
+  layOutSocks();
   startTask();
 }
 
@@ -184,14 +189,19 @@ void obj_control_col_rpt3::awaitMove() {
   armHint();
 }
 
-void obj_control_col_rpt3::startTask() {
-  matched = busy = false;
+void obj_control_col_rpt3::layOutSocks() {
   snd_itemAppear();
   auto colours = pass.withTwoOthers();
   colours.push_back(pass.colour());
   auto spots = kSpots;
   shuffle(spots);
   for (size_t i = 0; i < colours.size(); ++i) spawn<Sock>(spots[i], *this, colours[i], colours[i] == pass.colour());
+  // Socks laid out while the last pair is on its way wait there until the fox has laughed.
+  setTouchable<Sock>(!matched);
+}
+
+void obj_control_col_rpt3::startTask() {
+  matched = busy = false;
   awaitMove();
 }
 
@@ -236,6 +246,9 @@ void obj_control_col_rpt3::sendPair() {
   spawn<obj_col_rpt3_msocks>(kPairPlace, wearer, kColours[pass.colour()].display,
                              Callback{this, &obj_control_col_rpt3::pairArrived})
       .glideTo(fox->pos + Vec2{-160, 60}, 10);
+  // The next socks drop onto the rug as the pair clears it, so the rug is never left bare.
+  passEnded = pass.advance();
+  nextSocksDue.start(kNextSocksAfter);
 }
 
 void obj_control_col_rpt3::pairArrived() {
@@ -244,7 +257,7 @@ void obj_control_col_rpt3::pairArrived() {
 }
 
 void obj_control_col_rpt3::nextTask() {
-  if (pass.advance() && !goalReached()) {
+  if (std::exchange(passEnded, false) && !goalReached()) {
     showNextButton<obj_col_rpt3_next>();
     fox->praise();
   }

@@ -101,6 +101,7 @@ class obj_control_col_rpt3 : public ColoursGame {
   bool wantsHint() const override { return !matched; }
   void showHand() override;
   void firstRequestSaid();
+  void layOutSocks();
   void startTask();
   void match(obj_col_rpt3_sock& one, obj_col_rpt3_sock& other);
   void sendPair();
@@ -108,8 +109,10 @@ class obj_control_col_rpt3 : public ColoursGame {
   void nextTask();
 
   Ref<obj_col_rpt3_fox> wearer;
-  bool matched = false;  ///< from the hit until the next task
+  bool matched = false;    ///< from the hit until the next task
+  bool passEnded = false;  ///< the pair that is on its way ended a pass
   Timer pairDue{this, &obj_control_col_rpt3::sendPair};
+  Timer nextSocksDue{this, &obj_control_col_rpt3::layOutSocks};
 };
 
 }  // namespace brevik

@@ -254,6 +254,25 @@ TEST(Socks, ASockTappedAsItLandsIsChosenAtItsFullSize) {
   EXPECT_EQ(sock.scale, both(1));
 }
 
+TEST(Socks, TheNextSocksDropInBehindTheFlyingPairAndWaitForTheFoxsLaugh) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep3");
+  play.playUntil([] { return movesMade() == 1; });
+  play.until([] { return any<obj_col_rpt3_msocks>(); });
+  bool bare = false;
+  bool earlyTap = false;
+  const Frames waited = play.until([&] {
+    const bool pairShows = any<obj_col_rpt3_msocks>([](const auto& pair) { return pair.alpha > 0; });
+    bare |= !pairShows && !any<obj_col_rpt3_sock>();
+    earlyTap |= any<obj_col_rpt3_msocks>() && any<obj_col_rpt3_sock>([](const auto& sock) { return sock.mt_enable; });
+    return any<obj_col_rpt3_sock>([](const auto& sock) { return sock.mt_enable; });
+  });
+  EXPECT_FALSE(bare);
+  EXPECT_FALSE(earlyTap);
+  EXPECT_GT(waited, 90) << "the pair flies to the fox, and the fox laughs, before the next task";
+  EXPECT_EQ(count<obj_col_rpt3_sock>(), 4);
+}
+
 TEST(Socks, TheFoxPutsOnEachPairThatStaysInSightOnItsWay) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep3");
