@@ -231,6 +231,21 @@ TEST(Brushes, AWrongBrushIsOutOfPlayAndTheRightOnePaintsTheThing) {
   EXPECT_NEAR(play.until([&] { return picture.des == 0; }), 60, 2);
 }
 
+TEST(Brushes, ThePaintedThingStaysUntilTheNextBrushesCome) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep2");
+  play.tap(choice<obj_col_rpt2_brush>(play, true));
+  play.await<obj_col_rpt2_item>();
+  bool bare = false;
+  play.until([&] {
+    const auto shows = [](const auto& thing) { return thing.alpha > 0; };
+    bare |= !any<obj_col_rpt2_item>(shows) && !any<obj_col_rpt2_brush>(shows);
+    return count<obj_col_rpt2_brush>([](const auto& brush) { return !brush.painting && brush.alpha == 1; }) == 3;
+  });
+  EXPECT_FALSE(bare);
+  EXPECT_FALSE(any<obj_col_rpt2_item>()) << "the last thing gives way to the new brushes";
+}
+
 TEST(Socks, AnOddPairIsPutBack) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep3");
