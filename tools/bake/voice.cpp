@@ -46,6 +46,8 @@ void speakWithFestival(const std::string& voice, const std::vector<Line>& lines,
   std::string program = fmt::format("(voice_{})\n", voice);
   for (size_t index = 0; index < lines.size(); ++index) {
     std::string text = replaced(replaced(lines[index].text, "’", "'"), "…", "...");
+    // A dash is a pause to a reader; the Russian voice stops at it.
+    text = replaced(replaced(text, " — ", ", "), " – ", ", ");
     text = replaced(replaced(text, "\\", " "), "\"", "\\\"");
     program += fmt::format("(unwind-protect (utt.save.wave (SynthText \"{}\") \"{}\" 'riff) nil)\n", text, wave(index));
   }
