@@ -6,7 +6,7 @@ PACKAGES=(
   libcurl4-openssl-dev ca-certificates libarchive-dev libssl-dev libcpp-httplib-dev
   nlohmann-json3-dev libyaml-cpp-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libcairo2-dev libpugixml-dev
-  festival festvox-us-slt-hts festvox-ru espeak-ng sox libsox-fmt-base abcmidi fluidsynth fluidr3mono-gm-soundfont
+  festival festvox-us-slt-hts festvox-ru festvox-italp16k espeak-ng sox libsox-fmt-base abcmidi fluidsynth fluidr3mono-gm-soundfont
   fonts-sil-andika fonts-quicksand fonts-noto-core fonts-wqy-microhei
 )
 # What the tests add: the formatter, and a screen, a mouse and a camera for the real program's window.

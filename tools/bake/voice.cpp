@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "samples.hpp"
 
 namespace bake {
@@ -40,7 +42,24 @@ void finish(const std::string& input, const Line& line, int rate, Oven& oven) {
   oven.store(line.output, speech.ogg());
 }
 
-void speakWithFestival(const std::string& voice, const std::vector<Line>& lines, Oven& oven) {
+/// The text as the one-byte Latin-1 that older Festival voices read, or nothing if it holds a letter beyond it.
+std::optional<std::string> latin1(const std::string& utf8) {
+  std::string bytes;
+  for (size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    if (lead < 0x80) {
+      bytes += utf8[at++];
+    } else if ((lead & 0xE0) == 0xC0 && lead <= 0xC3 && at + 1 < utf8.size()) {
+      bytes += static_cast<char>(((lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[at + 1]) & 0x3F));
+      at += 2;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
+void speakWithFestival(const std::string& voice, bool oneByte, const std::vector<Line>& lines, Oven& oven) {
   const Scratch scratch;
   const auto wave = [&](size_t index) { return scratch / fmt::format("{}.wav", index); };
   std::string program = fmt::format("(voice_{})\n", voice);
@@ -49,6 +68,11 @@ void speakWithFestival(const std::string& voice, const std::vector<Line>& lines,
     // A dash is a pause to a reader; the Russian voice stops at it.
     text = replaced(replaced(text, " — ", ", "), " – ", ", ");
     text = replaced(replaced(text, "\\", " "), "\"", "\\\"");
+    if (oneByte) {
+      const auto bytes = latin1(text);
+      if (!bytes) lines[index].where.fail("this voice reads only Latin-1 letters");
+      text = *bytes;
+    }
     program += fmt::format("(unwind-protect (utt.save.wave (SynthText \"{}\") \"{}\" 'riff) nil)\n", text, wave(index));
   }
   replaceFile(scratch / "speak.scm", program);
@@ -72,12 +96,14 @@ void speakWithEspeak(const Node& language, const Line& line, Oven& oven) {
 void planLanguage(const std::string& code, const Script& script, const fs::path& folder, const Node& voices,
                   Oven& oven) {
   const Node& language = voices["languages"][code];
-  language.allow({"festival", "espeak", "speed"});
+  language.allow({"festival", "espeak", "speed", "encoding"});
   std::vector<Line> batch;
   const auto sendBatch = [&] {
     if (batch.empty()) return;
     oven.add(language.where, 3,
-             [voice = language["festival"].text(), batch, &oven] { speakWithFestival(voice, batch, oven); });
+             [voice = language["festival"].text(), oneByte = language["encoding"].text() == "latin1", batch, &oven] {
+               speakWithFestival(voice, oneByte, batch, oven);
+             });
     batch.clear();
   };
   for (const auto& [id, written] : script) {
