@@ -5,6 +5,8 @@ namespace {
 
 constexpr int kPlacesPerRound[] = {6, 5, 7};
 constexpr float kThreadingReach = 80;
+/// Across a pearl's touch area: the nearest pearls lie 65 apart, so a press 20 off one is still 5 short of the next.
+constexpr float kReach = 80;
 // Five, six and six to a shell, in a row at the back and one in front, each a finger's width from the next, so that a
 // small hand takes the pearl it means.
 constexpr Vec2 kOnSand[] = {{198, 371}, {64, 419},  {129, 431}, {203, 441}, {277, 425}, {536, 375},
@@ -84,7 +86,16 @@ void obj_control_numbers_repeat4::hintDue() {
   showGhostDrag(ghost, {choose({80, 160, 240, 200, 250, 310, 400}), 200}, 20);
 }
 
-obj_jems::obj_jems(obj_control_numbers_repeat4& of) : round(of) { setPicture(sprite("spr_jem")); }
+obj_jems::obj_jems(obj_control_numbers_repeat4& of) : round(of) {
+  setPicture(sprite("spr_jem"));
+  // The picture's second frame is the gloss, drawn over the tinted ball.
+  frameSpeed = 0;
+  // The ball is drawn larger than the finger's reach, which stops short of the neighbours' middles: a press a little
+  // off one pearl still takes that pearl, and not the one that lies over its edge.
+  mt_prec = true;
+  mask = Mask::Circle;
+  maskBox = Rect::around({}, both(kReach));
+}
 
 void obj_jems::pressed() {
   if (busy) return;
@@ -115,8 +126,8 @@ void obj_jems::draw(Canvas& canvas) {
   // trail its ring by a frame whenever the string ripples.
   if (to_pearl && stop_dist) pos = round->string->place(*to_pearl);
   drawSelf(canvas);
-  // The tint would colour a gleam that was part of the picture.
-  canvas.circle(pos + Vec2{-12, -14}, 8, kWhite, 0.75f);
+  // The tint would colour a gleam that was part of the ball.
+  canvas.draw(picture(), pos, {.scale = scale, .angle = angle, .alpha = alpha, .frame = 1});
 }
 
 void obj_jems::step() {
