@@ -33,6 +33,24 @@ void drawOutline(Canvas& canvas, const Object& object, Color color, float radius
   }
 }
 
+void drawAsOne(Canvas& canvas, const Object& object, Surface& sheet, float margin) {
+  if (object.alpha >= 1) return object.drawSelf(canvas);
+  if (object.alpha <= 0) return;
+  const Rect area = object.box().grown(margin);
+  if (area.empty()) return;
+  if (!sheet || sheet.size().x < area.width() || sheet.size().y < area.height()) {
+    sheet = Surface(area.size() + both(margin));
+  }
+  {
+    const auto inside = canvas.into(sheet, area.corner());
+    canvas.clear();
+    Look whole = object.look();
+    whole.alpha = 1;
+    object.drawSelf(canvas, object.pos, whole);
+  }
+  canvas.draw(sheet, area.corner(), {.alpha = object.alpha});
+}
+
 void drawDesaturated(Canvas& canvas, const Object& object, float amount) {
   if (amount <= 0) return object.drawSelf(canvas);
   const auto grey = canvas.use(shd_desaturate, {{"f_amount", amount}});

@@ -19,6 +19,10 @@ inline void draw_text_outline(Canvas& canvas, Vec2 at, std::string_view text, Co
 
 /// A rim around an object's picture, in one draw call; the object draws itself over it.
 void drawOutline(Canvas& canvas, const Object& object, Color color = kWhite, float radius = 3, float alpha = 1);
+/// The object at its alpha as one picture: drawn whole into `sheet` and then laid down faded, so that its parts do not
+/// show through one another. `sheet` is kept from frame to frame and grows as needed; `margin` takes in what the
+/// object throws beyond its box.
+void drawAsOne(Canvas& canvas, const Object& object, Surface& sheet, float margin = 40);
 /// The object without colour: by `amount` from 0 to 1.
 void drawDesaturated(Canvas& canvas, const Object& object, float amount = 1);
 

@@ -33,6 +33,9 @@ void obj_basket_rep8::animationEnd(std::string_view ended) {
   full = true;
 }
 
+// The wicker, its label and the ball inside would each show the others through them.
+void obj_basket_rep8::draw(Canvas& canvas) { drawAsOne(canvas, *this, faded); }
+
 void obj_ball_rep8::create() {
   setPicture(sprite(fmt::format("spr_balls_{}", skin)));
   depth = kRestingDepth;

@@ -14,12 +14,14 @@ class obj_basket_rep8 : public Object {
   void create() override;
   void step() override;
   void animationEnd(std::string_view ended) override;
+  void draw(Canvas& canvas) override;
 
   const int skin;  ///< its number
 
  private:
   Callback gone;
   bool full = false;  ///< it has taken its ball, and fades
+  Surface faded;      ///< where it is drawn whole while it fades
 };
 
 class obj_ball_rep8 : public obj_drag {
