@@ -29,6 +29,7 @@ class obj_ship_rep7 : public Object {
 
  private:
   void dropDot();
+  void draw(Canvas& canvas) override;
   Timer trail{this, &obj_ship_rep7::dropDot};
 };
 
