@@ -35,7 +35,7 @@ void rocket_repeat7::load() {
 void rocket_repeat7::launch() {
   game->launched(*this);
   snd("sfx_shapes_launch");
-  // It flies up past the row of shapes, in front of them.
+  // It dwindles away in front of the shapes at rest, and behind one that is carried across it.
   depth = kLaunchDepth;
   play("action");
 }

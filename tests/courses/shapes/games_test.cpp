@@ -218,6 +218,36 @@ TEST(LoadRockets, ANewShapeLeavesTheSlotOfADraggedOneFree) {
   }
 }
 
+TEST(LoadRockets, ALaunchingRocketNeverTouchesAWaitingShape) {
+  const auto touching = [](const rocket_repeat7& rocket, const item_repeat7& shape) {
+    const Rect area = shape.box();
+    for (float y = area.top; y <= area.bottom; y += 3) {
+      for (float x = area.left; x <= area.right; x += 3) {
+        if (shape.covers({x, y}, Mask::Precise) && rocket.covers({x, y}, Mask::Precise)) return true;
+      }
+    }
+    return false;
+  };
+  for (int seed = 1; seed <= 3; ++seed) {
+    Play play{{.run = 2, .seed = seed}};
+    play.level(Course::Shapes, "repshapes7");
+    int launchFrames = 0;
+    play.playUntil([&] {
+      for (const auto& rocket : all<rocket_repeat7>()) {
+        if (!rocket.playing("action")) continue;
+        ++launchFrames;
+        for (const auto& shape : all<item_repeat7>()) {
+          if (shape.busy || shape.md || shape.moving()) continue;
+          EXPECT_FALSE(touching(rocket, shape)) << "seed " << seed << ", the rocket of column " << rocket.start.x
+                                                << " at frame " << rocket.frame << " of its launch";
+        }
+      }
+      return movesMade() >= 9;
+    });
+    EXPECT_GT(launchFrames, 200);
+  }
+}
+
 TEST(LoadRockets, AShapeGoesInThroughTheWindowNotTheNose) {
   Play play{{.run = 2}};
   play.level(Course::Shapes, "repshapes7");
