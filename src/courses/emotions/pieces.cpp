@@ -5,6 +5,8 @@ namespace {
 
 constexpr float kGlideSpeed = 20;
 constexpr float kTallestInTray = 116;
+/// A wide part lies across the tray from rim to rim.
+constexpr float kWidestInTray = 150;
 constexpr float kGrowsOver = 200;
 
 }  // namespace
@@ -75,9 +77,20 @@ void StoryItem::growFrom(float start_sc) {
 }
 
 void PicturePart::create() {
-  start_sc = kTallestInTray / std::max(kTallestInTray, picture().height());
+  // Measured on what the picture shows, since the clear margin around a part says nothing of its size.
+  const Rect shown = picture().art().stored.moved(-picture().origin());
+  middle = shown.centre();
+  start_sc = std::min({1.f, kTallestInTray / shown.height(), kWidestInTray / shown.width()});
   scale = both(start_sc);
   alpha = 0;
+}
+
+void PicturePart::draw(Canvas& canvas) {
+  // Fully in the middle of its slot at its tray scale, and on its origin at full size; one that needs no shrinking
+  // goes over by the way that it has come.
+  const float inTray =
+      start_sc < 1 ? (1 - scale.x) / (1 - start_sc) : 1 - std::min(1.f, distance(pos, start) / kGrowsOver);
+  drawSelf(canvas, pos - middle * scale.x * std::clamp(inTray, 0.f, 1.f), look());
 }
 
 void PicturePart::step() {

@@ -64,15 +64,18 @@ inline StoryItem* lastFreeItem() {
 inline constexpr float kSlotPitch = 160;
 constexpr Vec2 traySlot(int slot) { return {930, 100 + kSlotPitch * float(slot)}; }
 
-/// A part of a picture: small in the tray, and full size in its place.
+/// A part of a picture: small in the tray, and full size in its place. Its origin is where it lies in the whole
+/// picture, so in the tray it is drawn with what it shows, rather than its origin, in the middle of its slot.
 class PicturePart : public StoryItem {
  public:
   using StoryItem::StoryItem;
   void create() override;
   void step() override;
+  void draw(Canvas& canvas) override;
 
  private:
   float start_sc = 1;  ///< its scale in the tray
+  Vec2 middle;         ///< of what it shows, from its origin
 };
 
 }  // namespace brevik
