@@ -10,9 +10,9 @@ constexpr int kColumns = 8;
 constexpr int kRows = 4;
 constexpr Frames kDotInterval = 9_frames;
 constexpr float kFloatScale = 1.1f;
-/// The ship is the one the fox sails on the course map. Here it is the hero of the room: as large as it can be and
-/// still, at a tile, cover no more than the rims of the floats beside it and above it.
-constexpr float kShipScale = 0.6f;
+/// The ship is the one the fox sails on the course map. Here it is the hero of the room: drawn a fifth larger than its
+/// scale, as large as it can be and still, at a tile, cover no more than the rims of the floats beside it and above it.
+constexpr float kShipDrawn = 1.2f;
 /// The ship's picture stands on its waterline, with the mast high above. Drawn this much lower it fills the tile's
 /// place from top to bottom, so that the tile above keeps its digit clear and the top row keeps the sail in sight.
 constexpr Vec2 kHullBelowPlace{0, 45};
@@ -57,11 +57,15 @@ void obj_ship_rep7::create() {
   play("idle");
   setMix("idle", "walk", 0.5f);
   setMix("walk", "idle", 0.5f);
-  scale = both(kShipScale);
+  scale = both(0.5f);
   depth = -120;
 }
 
-void obj_ship_rep7::draw(Canvas& canvas) { drawSelf(canvas, pos + kHullBelowPlace, look()); }
+void obj_ship_rep7::draw(Canvas& canvas) {
+  Look drawn = look();
+  drawn.scale = drawn.scale * kShipDrawn;
+  drawSelf(canvas, pos + kHullBelowPlace, drawn);
+}
 
 void obj_ship_rep7::sailTo(Vec2 tile) {
   snd("maze_ship");
