@@ -31,8 +31,10 @@ constexpr float kDriftSway = 6;  ///< degrees either way
 constexpr Color kShadowInk{58, 74, 58};
 constexpr float kShadowAlpha = 0.18f;
 constexpr Vec2 kShadowOffset{4, 7};
-/// A wrong petal that the whirl blows away tumbles as it goes, faster as it gathers speed.
-constexpr float kTumble = 5;  ///< degrees a frame, at the start
+/// A wrong petal that the whirl blows away tumbles as it goes, faster as it gathers speed, and melts into the air
+/// while it still hangs near its place, so that it never sweeps across the fox or out of the picture.
+constexpr float kTumble = 5;           ///< degrees a frame, at the start
+constexpr float kMeltAway = 1.f / 30;  ///< opacity a frame
 /// In front of the loose petals and behind a held one, so that a petal that waits near the fox, or that the wind
 /// carries off past it, goes behind its head when it jumps for joy instead of sitting on it.
 constexpr float kFoxDepth = -3;
@@ -120,6 +122,7 @@ void obj_col_rpt5_petal::step() {
   if (away) angle += kTumble * (1 + 2 * pathPosition());
   bounce.spring(*this);
   ColoursDrag::step();
+  if (away) alpha = std::min(alpha, melt = std::max(0.f, melt - kMeltAway));
 }
 
 void obj_col_rpt5_petal::endStep() {

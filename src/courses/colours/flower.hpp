@@ -60,7 +60,8 @@ class obj_col_rpt5_petal : public ColoursDrag {
   obj_control_col_rpt5& level;
   const int slot;  ///< clockwise from the top; a wrong petal only takes its angle
   bool away = false;
-  int drift = 0;  ///< frames of its sway in the breeze
+  float melt = 1;  ///< how much of it the wind has left to see
+  int drift = 0;   ///< frames of its sway in the breeze
   Spring bounce{.pulse1 = true};
 };
 

@@ -61,6 +61,18 @@ TEST(Flower, NoHintComesWhileAWholeFlowerSpins) {
   EXPECT_THAT(play.voices(), Not(Contains("colors/rep5_flower")));
 }
 
+TEST(Flower, TheWindMeltsTheWrongPetalsAwayWhereTheyHang) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep5");
+  play.playUntil([] { return first<obj_col_rpt5_flower>()->spin; });
+  play.step(30);
+  for (const auto& petal : all<obj_col_rpt5_petal>()) {
+    if (petal.valid) continue;
+    EXPECT_EQ(petal.alpha, 0);
+    EXPECT_LT(distance(petal.pos, petal.start), 60);
+  }
+}
+
 TEST(Rockets, ThreeThingsWithoutARocketDoNotStopTheGame) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep6");
