@@ -38,13 +38,32 @@ void obj_blur_rect::draw(Canvas& canvas) {
   if (remade || !overStill || now != made) {
     blurInto(canvas, surf1, frameSoFar, view().corner() - pos, 1 / graphics().density(), {brad, brad});
     blurInto(canvas, surf2, surf1, {}, 1, {brad, -brad});
+    if (corner > 0) roundOff(canvas);
     made = now;
+  }
+  if (corner > 0) {
+    canvas.draw(surf2, pos);
+    canvas.roundedRect(Rect::at(pos, size), corner, tint, alpha);
+    return;
   }
   {
     const auto replacing = canvas.use(kBlendCopy);
     canvas.draw(surf2, pos);
   }
   canvas.rect(Rect::at(pos, size), tint, alpha);
+}
+
+void obj_blur_rect::roundOff(Canvas& canvas) {
+  // The first pass is spent once the second is made, so it holds the card's shape, which then cuts the corners off
+  // the blur: what lies outside them is left clear.
+  {
+    const auto inside = canvas.into(surf1);
+    canvas.clear();
+    canvas.roundedRect(Rect::at({}, size), corner, kWhite);
+  }
+  const auto inside = canvas.into(surf2);
+  const auto cutting = canvas.use(Blend{Blend::Zero, Blend::SrcAlpha});
+  canvas.draw(surf1, {});
 }
 
 void obj_snowfall::create() {

@@ -13,7 +13,8 @@ class obj_blur_rect : public Object {
   void roomEnd() override { destroy(); }
 
   Vec2 size{2, 2};
-  float brad = 0;  ///< the blur's step, in pixels
+  float brad = 0;    ///< the blur's step, in pixels
+  float corner = 0;  ///< the radius of its rounded corners, 0 for square ones
   /// Nothing under it moves, so its blur is made again only when it, the view or the display changes.
   bool overStill = false;
 
@@ -23,6 +24,8 @@ class obj_blur_rect : public Object {
     float brad = -1;
     bool operator==(const Made&) const = default;
   };
+
+  void roundOff(Canvas& canvas);
 
   Surface surf1;
   Surface surf2;

@@ -30,6 +30,17 @@ constexpr int kCells = 8;
 constexpr int kReportedHouses = 4;
 constexpr Vec2 kCellRoom{150, 120};
 constexpr float kPanelWidth = 340;
+/// The panel is a card with round corners that keeps a little clear of the edges of the screen.
+constexpr float kPanelMargin = 8;
+constexpr float kPanelCorner = 26;
+/// A part waiting on the panel casts a soft shadow of its own shape, so that a white one shows on the frost too.
+constexpr Color kShadowInk{40, 62, 84};
+constexpr float kShadowAlpha = 0.3f;
+constexpr Vec2 kShadowOffset{3, 6};
+/// A white part also gets a thin grey rim, as white paper has against a pale wall.
+constexpr Color kRimInk{150, 164, 178};
+constexpr float kRimAlpha = 0.7f;
+constexpr float kRimWidth = 2.5f;
 constexpr float kReach = 80;
 constexpr float kPartSpeed = 20;
 
@@ -54,8 +65,9 @@ bool underNextButton(const Part& part) { return part.pos == cell(kCells - 1) && 
 }  // namespace
 
 void obj_col_rpt7_bar::create() {
-  pos = {1024 - kPanelWidth, view().top};
-  size = {kPanelWidth, view().height()};
+  pos = Vec2{1024 - kPanelWidth, view().top} + both(kPanelMargin);
+  size = Vec2{kPanelWidth, view().height()} - both(2 * kPanelMargin);
+  corner = kPanelCorner;
   depth = 10;
   alpha = 0;
   overStill = true;  // only the tiled backdrop lies under it
@@ -66,7 +78,16 @@ void obj_col_rpt7_bar::draw(Canvas& canvas) {
   obj_blur_rect::draw(canvas);
   // The parts waiting on the panel stand on it; all their shadows are drawn here, in one go.
   for (const Part& part : all<Part>()) {
-    if (part.visible && part.pos == part.start && !underNextButton(part)) drawThingShadow(canvas, part);
+    if (!part.visible || part.pos != part.start || underNextButton(part)) continue;
+    canvas.draw(part.picture(), part.pos + kShadowOffset,
+                {.scale = part.scale, .angle = part.angle, .tint = kShadowInk, .alpha = part.alpha * kShadowAlpha});
+    if (part.tint != kWhite) continue;
+    const Vec2 size = part.picture().size() * part.scale;
+    canvas.draw(part.picture(), part.pos,
+                {.scale = part.scale * Vec2{1 + 2 * kRimWidth / size.x, 1 + 2 * kRimWidth / size.y},
+                 .angle = part.angle,
+                 .tint = kRimInk,
+                 .alpha = part.alpha * kRimAlpha});
   }
 }
 
