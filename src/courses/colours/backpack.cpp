@@ -20,11 +20,20 @@ constexpr Placed kSets[][kThings]{
     {{"trousers", {310, 430}}, {"slippers", {502, 433}}, {"hat", {744, 266}}, {"water", {819, 395}}, {"glasses", {960, 215}}},
     {{"jacket", {168, 198}}, {"apple", {359, 335}}, {"shoes", {709, 418}}, {"socks", {398, 438}}, {"camera", {331, 108}}}};
 // clang-format on
-// The sky things hang by their straps from the branch above them, the jacket from a peg in the trunk; the rest lie
-// on the grass, the stump or the rock.
-constexpr std::pair<std::string_view, obj_way2_item::Rest> kRests[]{{"binoculars", obj_way2_item::Rest::Cord},
-                                                                    {"camera", obj_way2_item::Rest::Cord},
-                                                                    {"jacket", obj_way2_item::Rest::Peg}};
+// The sky things hang by their straps from the branch above them, the jacket from a peg in the trunk; the rest stand
+// or lie on the grass, the stump or the rock. The umbrella lies open on its side and the magnifier flat, each on its
+// own shadow, so that neither seems to float; the child lifts them upright.
+struct Resting {
+  std::string_view name;
+  obj_way2_item::Rest rest;
+  float angle = 0;     ///< as it lies, anticlockwise
+  float shadowAt = 0;  ///< below its middle, where it touches the grass; 0 for the foot of its picture
+};
+constexpr Resting kRests[]{{"binoculars", obj_way2_item::Rest::Cord},
+                           {"camera", obj_way2_item::Rest::Cord},
+                           {"jacket", obj_way2_item::Rest::Peg},
+                           {"umbrella", obj_way2_item::Rest::Ground, 74, 48},
+                           {"magnifier", obj_way2_item::Rest::Ground, 20, 40}};
 constexpr float kBranchY = 40;     ///< inside the branch, over the hanging things
 constexpr float kStrapAbove = 50;  ///< from a hanging thing's middle to the top of its strap
 constexpr Vec2 kPegBelowCollar{0, -48};
@@ -79,8 +88,12 @@ void obj_way2_backpack::show(std::string_view name, float speed) {
 
 obj_way2_item::obj_way2_item(obj_way_control_2& of, std::string_view name)
     : HandedThing(sprite(fmt::format("spr_way2_{}", name))), level(of), rest(Rest::Ground) {
-  for (const auto& [thing, how] : kRests)
-    if (thing == name) rest = how;
+  for (const Resting& resting : kRests) {
+    if (resting.name != name) continue;
+    rest = resting.rest;
+    angle = lyingAngle = resting.angle;
+    shadowAt = resting.shadowAt;
+  }
 }
 
 void obj_way2_item::draw(Canvas& canvas) {
@@ -90,9 +103,10 @@ void obj_way2_item::draw(Canvas& canvas) {
     case Rest::Peg:
       break;
     case Rest::Ground:
-      if (atHome)
-        canvas.draw(sprite("spr_col_fox_shadow"), thingFoot(*this, pos, kGroundShadow),
-                    {.scale = both(kGroundShadow), .alpha = alpha * 0.8f});
+      if (atHome) {
+        const Vec2 foot = shadowAt > 0 ? pos + Vec2{0, shadowAt} : thingFoot(*this, pos, kGroundShadow);
+        canvas.draw(sprite("spr_col_fox_shadow"), foot, {.scale = both(kGroundShadow), .alpha = alpha * 0.8f});
+      }
       break;
   }
   drawSelf(canvas);
@@ -116,6 +130,7 @@ void obj_way2_item::pressed() {
   snd(kPickUpSound);
   level.thingTaken();
   depth = -10;
+  angle = 0;
   obj_drag::pressed();
 }
 
@@ -131,7 +146,8 @@ void obj_way2_item::handedOver() {
 
 void obj_way2_item::arrived() {
   level.hintTimer.start(seconds(7));
-  if (hit) level.thingArrived();
+  if (hit) return level.thingArrived();
+  angle = lyingAngle;
 }
 
 void obj_way2_fox::teachNextButton(obj_way2_backpack& bag) {

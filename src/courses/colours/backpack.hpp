@@ -44,6 +44,8 @@ class obj_way2_item : public HandedThing {
 
   obj_way_control_2& level;
   Rest rest;
+  float lyingAngle = 0;
+  float shadowAt = 0;
 };
 
 class obj_way2_fox : public ColoursFox {
