@@ -26,8 +26,9 @@ constexpr Band kBandLooks[] = {{"sta0", {0, 196, 128}, 234, 187, {310, 448}},
 constexpr Vec2 kArchCentre{0, 102};
 constexpr int kSegments = 1024;
 
+// The figures are the page's only words, so they are set large enough to read at arm's length.
 void drawFigure(Canvas& canvas, std::string_view text, Vec2 at, Color color = kWhite) {
-  canvas.text(text, at, fnt_default, {.scale = both(0.3f), .tint = color});
+  canvas.text(text, at, fnt_default, {.scale = both(0.6f), .tint = color});
 }
 
 }  // namespace
