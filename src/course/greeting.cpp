@@ -28,6 +28,7 @@ void drawFinishedLevel(Canvas& canvas, float darkness) {
 
 void HighFiveFox::create() {
   setPicture(loadSprite("spr_fox_hi", "menu/hi.json"));
+  if (currentRoom() == Room::rm_menu_game && shared().Change_Season == 0) setSkin("winter");
   play("action_1");
   pos = {view().left + 512, 256};
   depth = -99;
