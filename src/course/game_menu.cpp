@@ -17,7 +17,8 @@ constexpr std::string_view kMusic = "snd_music_menu";
 constexpr Vec2 kWinterButtons[] = {{250, 200}, {370, 400}, {600, 180}, {745, 370}};
 constexpr Vec2 kSummerButtons[] = {{263, 146}, {405, 368}, {601, 151}, {794, 310}};
 constexpr Vec2 kWalkersStart{-120, 290};
-constexpr float kWalkerScale = 0.15f;
+// The walkers' skeletons are drawn at the size of the levels' animals, which would make them specks here.
+constexpr float kWalkerScale = 0.35f;
 
 // The roads of the landscape, each from out of sight to out of sight. Walkers face right on the first and third.
 constexpr Vec2 map_path_1[] = {{-120, 290}, {150, 305}, {430, 262}, {700, 275},
@@ -96,6 +97,14 @@ class Walker : public obj_map_objects {
 bool dialogOpen() { return any<obj_scrblock>(); }
 
 }  // namespace
+
+bool obj_map_confetti::covered() const { return dialogOpen() || any<HighFiveFox>(); }
+
+void obj_map_confetti::step() { frameSpeed = covered() ? 0 : 1; }
+
+void obj_map_confetti::draw(Canvas& canvas) {
+  if (!covered()) drawSelf(canvas);
+}
 
 void menu_game_control::create() {
   setPicture(sprite("spr_menu_game_bg"));

@@ -59,6 +59,12 @@ class obj_map_confetti : public Scenery {
  public:
   using Scenery::Scenery;
   void animationEnd(std::string_view) override { destroy(); }
+  /// It stands in front of everything, so while a dialog or the fox's window covers the menu it waits unseen.
+  void step() override;
+  void draw(Canvas& canvas) override;
+
+ private:
+  bool covered() const;
 };
 
 /// Fetches the numbers pack behind a blocker, and then opens the course.

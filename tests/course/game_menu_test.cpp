@@ -177,6 +177,22 @@ TEST(MenuTexts, FallBackToRussianAndTheOlderRoutinesAnswer) {
   EXPECT_EQ(get_room_name(Room::rm_col_repeat3), "check_knowledge_socks");
 }
 
+TEST(MenuCourses, TheNewNumbersBurstWaitsWhileTheFoxSaysGoodBye) {
+  Play play{{.run = 2}};
+  play.room(Room::rm_menu_game);
+  play.step(3);
+  auto* burst = first<obj_map_confetti>();
+  ASSERT_NE(burst, nullptr);
+  const float playing = burst->frame;
+  play.step(2);
+  EXPECT_GT(burst->frame, playing);
+  play.back();
+  play.await<obj_fox_bye>();
+  const float waiting = burst->frame;
+  play.step(10);
+  EXPECT_EQ(burst->frame, waiting);
+}
+
 TEST(MenuSeason, WinterThatArrivesLateBringsItsOwnLandscape) {
   Play play;
   play.room(Room::rm_menu_game);
