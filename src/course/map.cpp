@@ -30,8 +30,8 @@ void openCourseMap() {
   if (shared().cur_learn == Course::None) return room_goto_f(Room::rm_menu_game);
   spawn<obj_menu_map_control>();
   spawn<obj_MenuBack>(kHomeButtonPlace);
-  // Its stick stands whole above the lowest screen's bottom edge.
-  spawn<map_fakel>({958, view().bottom - 120});
+  // Its rock stands whole above the lowest screen's bottom edge, and its flame clear of the right one.
+  spawn<map_fakel>({918, view().bottom - 130});
   spawn<obj_Velta_creator>();
   mixer().stop("gc_col29");
 }
@@ -222,6 +222,8 @@ void obj_menu_profile::draw(Canvas& canvas) {
   const Vec2 plate{prof_n.width() + 18, 24};
   // A long name's plate is wider than the avatar, and would reach past the edge of the screen beside it.
   const Vec2 label{std::max(pos.x, view().left + plate.x / 2 + 4), pos.y + 55};
+  // A solid plate under the avatar, so that buttons scrolling past go under the badge rather than peek around it.
+  canvas.circle(pos, std::max(picture().size().x, picture().size().y) / 2 + 8, Color::hex(0xFFF8EA));
   drawSelf(canvas);
   canvas.roundedRect(Rect::around(label, plate), 12, Color::hex(0xFFF8EA));
   canvas.draw(prof_n, label, {.tint = col});
