@@ -199,6 +199,8 @@ TEST(MenuSeason, WinterThatArrivesLateBringsItsOwnLandscape) {
   shared().Change_Season = 0;
   play.room(Room::rm_menu_game);
   EXPECT_EQ(first<menu_game_control>()->picture().art().pages.front().file, "sd/menu_game/bg.png");
+  play.back();
+  EXPECT_EQ(play.await<obj_fox_bye>().skin(), "winter");
 }
 
 TEST(MenuLanguage, LanguagesThatASlowServerNamesLateJoinTheGrid) {
