@@ -18,6 +18,7 @@ constexpr double kMostRuns = 1e9;
 double f_real(std::string_view text) {
   std::string digits(text);
   std::erase(digits, ' ');
+  if (digits.starts_with('+')) digits.erase(0, 1);
   double value = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), value);
   return std::isfinite(value) ? value : 0;

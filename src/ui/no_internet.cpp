@@ -9,7 +9,8 @@
 namespace brevik {
 namespace {
 
-constexpr Vec2 kBarPlace{512, 288};
+/// The middle of the view: our rooms are 512 high, so the centre is a little higher than on a 576-high screen.
+constexpr Vec2 kBarPlace{512, 256};
 
 }  // namespace
 
