@@ -79,7 +79,9 @@ void obj_col_map_trans::buildSlice() {
     drawGround(canvas, kSlice, shift);
     roadFrom(done - 1);
     for (const int level : {done, done + 1}) {
-      for (const Patch& patch : patchesOf(ids[level], level, state.map_seed)) {
+      for (Patch& patch : patchesOf(ids[level], level, state.map_seed)) {
+        // The slice sets this one patch a unit further right than the map does.
+        if (ids[level] == "col_28" && patch.picture == "spr_mc_ground_3") patch.offset.x = 25;
         canvas.draw(sprite(patch.picture), stopOf(level) + patch.offset,
                     {.tint = patch.shadow ? style.shadow : kWhite});
       }

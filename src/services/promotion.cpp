@@ -158,6 +158,8 @@ void obj_velta_obj::assign_icon(std::string_view file) {
   emit(Event::Kind::Service, "banner", fmt::format("{} {}", controller->icon_numb, onRight ? "right" : "left"));
 }
 
+// The banner stands on the bottom edge of what is seen: our rooms are lower than the screen at 16:9 and taller screens,
+// and at the room's own bottom it would float above the edge.
 void obj_velta_obj::keepToEdge() {
   pos = {view().left + (onRight ? roomSize().x / 2 + 360 : picture().width() * scale.x / 2 + 55), view().bottom};
 }
