@@ -11,6 +11,8 @@ constexpr float kStride = 40;
 constexpr float kDropBack = 200;      ///< both runners, once the race is won
 constexpr float kWolfRearmost = 452;  ///< the wolf drawn there is clear of the home button
 constexpr int kTapeFrame = 65;
+/// The passers-by walk the far lane's near edge, in front of the wolf and clear of the fox's ears.
+constexpr float kVerge = 212;
 constexpr auto kMusic = "track1";
 constexpr auto kSteps = "run_step_noise";
 constexpr auto kTask = "numbers/counting_minigame_6_2";
@@ -213,7 +215,7 @@ void obj_control_numbers_repeat6::create() {
   spawn<obj_tiger>({right + 100, centre.y + 60}, fox);
   spawn<obj_tiger>({right + 400, centre.y - 120}, wolf);
   spawn<obj_mouse>({centre.x, 300}, fox, wolf);
-  spawn<obj_num_rep6_animals>({right + 200, 390});
+  spawn<obj_num_rep6_animals>({right + 200, kVerge});
   if (shared().sound) playDirectly(kMusic, {.loop = true});
   nextItem.start(30_frames);
 }
