@@ -22,8 +22,12 @@ constexpr Vec2 kSliceToRoom = Vec2{512, 256} - kSlice.centre();
 // The walker's own place ends on the next level, where its picture would hide the level's. So it is drawn left of
 // its place, clear of that level's picture and at least as far as the map draws its fox beside a level, on the road.
 constexpr float kBesideLevel = 120;
-constexpr float kClear = 6;        ///< between the walker and the next level's picture
-constexpr float kShowsWhole = 56;  ///< from the walker's origin to the edge of its picture, with a little room
+constexpr float kClear = 6;  ///< between the walker and the next level's picture
+/// It sets off beside the level it leaves, so that the child sees where it comes from, but walks at least this far.
+constexpr float kShortestWalk = 70;
+/// The numbers map's islands are small beside the ship: on the card they are drawn larger, so that their numbers and
+/// animals read at a glance.
+constexpr float kNumbersIslands = 1.3f;
 /// The fox's feet stand about 20 above its origin, and its place 4 below the road's middle: without lowering it by
 /// this it would tread the road's upper edge, and seem to float over a steep stretch.
 constexpr float kFeetOnRoad = 16;
@@ -68,6 +72,8 @@ void obj_col_map_trans::buildSlice() {
   const float shift = (stops[done + 1].x + stops[done + 2].x) / 2 - 512;
   const auto stopOf = [&](int level) { return stops[level + 1] - Vec2{shift, 0}; };
 
+  const float buttons = state.cur_learn == Course::Numbers ? kNumbersIslands : 1;
+
   Canvas& canvas = graphics().canvas;
   const Surface slice(kSlice.size());
   {
@@ -85,13 +91,15 @@ void obj_col_map_trans::buildSlice() {
         canvas.draw(sprite(patch.picture), stopOf(level) + patch.offset,
                     {.tint = patch.shadow ? style.shadow : kWhite});
       }
-      canvas.draw(sprite("spr_mc_" + ids[level]), stopOf(level) + Vec2{0, -10});
+      canvas.draw(sprite("spr_mc_" + ids[level]), stopOf(level) + Vec2{0, -10}, {.scale = both(buttons)});
       roadFrom(level);
     }
   }
   scr = slice.snapshot();
   loaded_resources().emplace_back(scr, "trans_map");
-  obj_col_map_trans_fox::Road road{.nextReach = sprite("spr_mc_" + ids[done + 1]).origin().x - kSliceToRoom.x};
+  obj_col_map_trans_fox::Road road{
+      .doneReach = sprite("spr_mc_" + ids[done]).bounds().right * buttons + kSliceToRoom.x,
+      .nextReach = sprite("spr_mc_" + ids[done + 1]).origin().x * buttons - kSliceToRoom.x};
   for (const int level : {done - 1, done}) {
     for (const Vec2 point : roadPoints(stopOf(level) + kRoadBelowStop, stopOf(level + 1) + kRoadBelowStop)) {
       road.centre.push_back(point + kSliceToRoom);
@@ -117,9 +125,10 @@ void obj_col_map_trans_fox::create() {
   setPicture(travellerPicture());
   windowFrame = loadSprite("trans_frame", "map_colors/spr_move-repeat.png");
   scale = both(0.54f);
-  startBack = std::clamp(pos.x - (kFoxWindow.left + kShowsWhole), 0.f, kBesideLevel);
   // Measured standing, as it will stand on arrival.
   endBack = std::max(kBesideLevel, road.nextReach + box().right - pos.x + kClear);
+  const float besideDone = road.doneReach + pos.x - box().left + kClear;
+  startBack = -std::clamp(target.x - endBack - kShortestWalk - pos.x, 0.f, besideDone);
   depth = -1;
   snd(shared().cur_learn == Course::Numbers ? "mainmenu_engine" : "gc_fox_steps", {.loop = true});
   follow(Path(roadPoints(pos, target)), 4.6f);

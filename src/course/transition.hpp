@@ -22,9 +22,11 @@ class obj_col_map_trans : public Object {
 class obj_col_map_trans_fox : public Object {
  public:
   /// The road that it is drawn on: the centre line in the room, from the stop before the finished level to the next
-  /// stop; and how far the next level's picture reaches to the left of the walker's place there.
+  /// stop; how far the finished level's picture reaches to the right of the walker's place at the start, and how far
+  /// the next level's picture reaches to the left of its place at the end.
   struct Road {
     std::vector<Vec2> centre;
+    float doneReach = 0;
     float nextReach = 0;
   };
   obj_col_map_trans_fox(Vec2 to, Road road, Callback arrived)
@@ -43,7 +45,7 @@ class obj_col_map_trans_fox : public Object {
 
   Vec2 target;
   Road road;
-  float startBack = 0;  ///< how far left of its place it is drawn at the start, where the window's edge is near
+  float startBack = 0;  ///< how far left of its place it is drawn at the start: less than 0, clear of the level left
   float endBack = 0;    ///< and at the end, clear of the next level's picture
   Callback onArrival;
   Picture windowFrame;
