@@ -26,6 +26,8 @@ void obj_eyegym_fox::create() {
   depth = -9999;
   setPicture(loadSprite("spr_gym", "eye_gym/eye_gymnastics.json"));
   auto& btn_cls = spawn<obj_btnClose>({roomSize().x - 50, 50}, Callback{this, &obj_eyegym_fox::endBreak});
+  // As large as the home button of the level that it closes.
+  btn_cls.setPicture(builtinSprite("spr_btnClose_large"));
   btn_cls.scale = both(0.75f);
   btn_cls.depth = depth - 5;
   sayThenShow({"gymnastic/ex_1_come_on.ogg", "gymnastic/ex_1_tutorial.ogg"});

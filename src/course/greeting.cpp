@@ -63,8 +63,9 @@ void HighFiveFox::tapped() {
 void obj_fox_hi::create() {
   reportHighFive("show");
   HighFiveFox::create();
-  // Between levels the last frame covers the glass.
+  // Between levels the last frame covers the glass, and a shadow round the window the finished level's characters.
   rect->visible = !betweenLevels();
+  if (betweenLevels()) setSkin("between");
   snd("snd_fox_enter");
 }
 
