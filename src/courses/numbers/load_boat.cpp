@@ -76,6 +76,7 @@ void obj_num_boat::create() {
 }
 
 void obj_num_boat::seat(int passengers) {
+  seated = passengers;
   for (int i = 0; i < std::max(1, taughtNumber()); ++i) {
     setSlotColor(fmt::format("seat_{}", i), kWhite, i < passengers ? 1 : 0);
   }

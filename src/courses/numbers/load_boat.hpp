@@ -36,6 +36,7 @@ class obj_num_boat : public Bobbing {
  public:
   /// Shows that many passengers in their seats.
   void seat(int passengers);
+  int aboard() const { return seated; }
 
   Timer nextAnimal{this, &obj_num_boat::callAnimal};
 
@@ -44,6 +45,8 @@ class obj_num_boat : public Bobbing {
   void step() override;
   void animationEnd(std::string_view ended) override;
   void callAnimal();
+
+  int seated = 0;
 };
 
 /// The sign on the sail, which counts those aboard.

@@ -54,6 +54,27 @@ TEST(LoadBoat, TheSailShowsEachNumberAsTheFoxSaysIt) {
   }
 }
 
+// The sign turns over after each animal lands: 7 frames shrinking and one changing may still show the count before.
+TEST(LoadBoat, TheSailShowsAnotherCountThanTheDeckOnlyWhileItTurnsOver) {
+  for (const int n : {4, 7}) {
+    Play play;
+    play.level(Course::Numbers, fmt::format("numbers{}", n));
+    play.playUntil([] { return any<obj_control_learn3>(); });
+    int wrong = 0, longest = 0, counted = 0;
+    playWatching(play, [&](const auto&) {
+      const auto* sign = first<obj_num_learn_stage3_numbers>();
+      const auto* boat = first<obj_num_boat>();
+      if (!boat || boat->aboard() == 0 || boat->playing("off")) return;
+      ++counted;
+      const bool shows = sign && sign->picture().name() == fmt::format("spr_num_{}", boat->aboard());
+      wrong = shows ? 0 : wrong + 1;
+      longest = std::max(longest, wrong);
+    });
+    EXPECT_GT(counted, 0) << n;
+    EXPECT_LE(longest, 8) << n;
+  }
+}
+
 TEST(LoadBoat, TheFoxWarnsOfTheWaveAsItComesAndSeesTheMessAfter) {
   Play play;
   play.level(Course::Numbers, "numbers3");
