@@ -7,7 +7,7 @@
 namespace bake {
 namespace {
 
-constexpr const char* kVersion = "picture 1";
+constexpr const char* kVersion = "picture 2";
 
 /// What the picture shows, when the source says.
 std::optional<Box> viewOf(const Node& document, Catalogue& catalogue) {

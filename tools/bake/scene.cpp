@@ -14,7 +14,7 @@ using brevik::Ease;
 using Json = nlohmann::json;
 using Frames = std::vector<Performance::Frame>;
 
-constexpr const char* kVersion = "scene 2";
+constexpr const char* kVersion = "scene 3";
 
 struct ChannelInfo {
   const char* name;

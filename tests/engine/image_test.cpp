@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <zlib.h>
+
+#include "engine/gfx/image.hpp"
+
+namespace brevik {
+namespace {
+
+/// Premultiplied pixels of every kind: clear, opaque, and see-through with colours up to their alpha.
+Image sample(int width, int height, bool opaque) {
+  Image image{{.width = width, .height = height}, std::vector<uint8_t>(size_t(width) * height * 4)};
+  for (size_t i = 0; i < image.pixels.size(); i += 4) {
+    const int alpha = opaque ? 255 : int(i * 7 / 4 % 263) % 256;
+    for (int c = 0; c < 3; ++c)
+      image.pixels[i + c] = uint8_t(alpha == 0 ? 0 : (i / 4 * (c + 3) + i / 97) % (alpha + 1));
+    image.pixels[i + 3] = uint8_t(alpha);
+  }
+  return image;
+}
+
+/// What any PNG reader makes of the file, premultiplied as the game keeps it.
+std::vector<uint8_t> readElsewhere(const std::string& file) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  EXPECT_TRUE(png_image_begin_read_from_memory(&png, file.data(), file.size()));
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+  EXPECT_TRUE(png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr));
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    for (int c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * pixels[i + 3] + 127) / 255);
+  }
+  return pixels;
+}
+
+/// The file with its layout text replaced, its checksum made good again.
+std::string withLayout(std::string file, const std::function<std::string(std::string)>& change) {
+  const size_t at = file.find("tEXtbrevik");
+  EXPECT_NE(at, std::string::npos);
+  const auto bigEndian = [](const char* p) {
+    return uint32_t(uint8_t(p[0])) << 24 | uint32_t(uint8_t(p[1])) << 16 | uint32_t(uint8_t(p[2])) << 8 | uint8_t(p[3]);
+  };
+  const size_t length = bigEndian(&file[at - 4]);
+  const std::string text = change(file.substr(at + 4, length));
+  std::string body = "tEXt" + text;
+  const uint32_t sum = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+  const auto word = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+  return file.substr(0, at - 4) + word(uint32_t(text.size())) + body + word(sum) + file.substr(at + 8 + length);
+}
+
+TEST(Png, ATallPictureComesBackWholeAndReadsAnywhere) {
+  struct Case {
+    int width, height;
+    bool opaque;
+  };
+  for (const auto [width, height, opaque] :
+       {Case{5, 1, false}, Case{33, 256, true}, Case{33, 257, false}, Case{130, 700, false}, Case{64, 600, true}}) {
+    const Image image = sample(width, height, opaque);
+    const std::string file = encodePng(image);
+    const auto back = decodePng(file);
+    ASSERT_TRUE(back) << width << "x" << height;
+    EXPECT_EQ(back->opaque, opaque);
+    EXPECT_TRUE(back->pixels == image.pixels) << width << "x" << height;
+    EXPECT_TRUE(readElsewhere(file) == image.pixels) << width << "x" << height;
+  }
+}
+
+TEST(Png, ABandTableThatDoesNotAddUpStillGivesThePicture) {
+  const Image image = sample(40, 600, false);
+  const std::string file = encodePng(image);
+  // Layout: density, frames, size, trim, opaque, rows a band, then where each later band starts.
+  const auto withRows = [](std::string rows) {
+    return [=](std::string text) {
+      size_t at = 0;
+      for (int field = 0; field < 7; ++field) at = text.find(' ', at) + 1;
+      return text.replace(at, text.find(' ', at) - at, rows);
+    };
+  };
+  const std::vector<std::function<std::string(std::string)>> damage{
+      [](std::string text) { return text.substr(0, text.rfind(' ')); },
+      [](std::string text) { return text.substr(0, text.rfind(' ') + 1) + "3"; },
+      [](std::string text) { return text + " 99"; },
+      withRows("200"),
+      withRows("300"),
+  };
+  for (size_t i = 0; i < damage.size(); ++i) {
+    const auto back = decodePng(withLayout(file, damage[i]));
+    ASSERT_TRUE(back) << i;
+    EXPECT_TRUE(back->pixels == image.pixels) << i;
+  }
+}
+
+}  // namespace
+}  // namespace brevik
