@@ -80,5 +80,13 @@ TEST(Skeleton, AFileWithABadIndexOrTrackIsRefused) {
   }
 }
 
+TEST(Skeleton, ItsPagesAreReadFromTheTopLevelAtlasAlone) {
+  EXPECT_THAT(SkeletonData::pagesOf(kArm), ElementsAre("arm.png"));
+  // Keys come in any order, and a bone or an event may be called "atlas" too.
+  EXPECT_THAT(SkeletonData::pagesOf(R"({"animations": [{"bones": {"atlas": {"x": [0, 1, 0]}}, "atlas": ["no.png"]}],
+                                        "atlas": ["a.0.png", "a.1.png"], "bones": [{"name": "atlas"}]})"),
+              ElementsAre("a.0.png", "a.1.png"));
+}
+
 }  // namespace
 }  // namespace brevik

@@ -104,6 +104,8 @@ struct SkeletonData {
 
   /// Nothing for a damaged file.
   static std::optional<SkeletonData> parse(std::string_view json);
+  /// Only the `atlas` of a file, read without building the rest, so that its pages can be unpacked meanwhile.
+  static std::vector<std::string> pagesOf(std::string_view json);
 
   const Animation* animation(std::string_view name) const;
   std::optional<int> bone(std::string_view name) const;

@@ -137,7 +137,61 @@ class Reader {
   std::map<std::string, int> attachments{{"", 0}};
 };
 
+/// Passes over everything but the top level's `atlas`, and stops once that is read.
+class PageFinder : public nlohmann::json_sax<Json> {
+ public:
+  std::vector<std::string> pages;
+
+  bool null() override { return other(); }
+  bool boolean(bool) override { return other(); }
+  bool number_integer(number_integer_t) override { return other(); }
+  bool number_unsigned(number_unsigned_t) override { return other(); }
+  bool number_float(number_float_t, const string_t&) override { return other(); }
+  bool string(string_t& value) override {
+    if (inAtlas && depth == 2) pages.push_back(value);
+    return other();
+  }
+  bool binary(binary_t&) override { return other(); }
+  bool start_object(std::size_t) override { return enter(); }
+  bool end_object() override { return leave(); }
+  bool start_array(std::size_t) override {
+    inAtlas = depth == 1 && atlasNext;
+    return enter();
+  }
+  bool end_array() override { return leave() && !(inAtlas && depth == 1); }
+  bool key(string_t& name) override {
+    atlasNext = depth == 1 && name == "atlas";
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool other() {
+    atlasNext = false;
+    return true;
+  }
+  bool enter() {
+    other();
+    ++depth;
+    return true;
+  }
+  bool leave() {
+    --depth;
+    return true;
+  }
+
+  int depth = 0;
+  bool atlasNext = false;
+  bool inAtlas = false;
+};
+
 }  // namespace
+
+std::vector<std::string> SkeletonData::pagesOf(std::string_view json) {
+  PageFinder finder;
+  Json::sax_parse(json, &finder);
+  return std::move(finder.pages);
+}
 
 std::optional<SkeletonData> SkeletonData::parse(std::string_view json) {
   try {

@@ -27,17 +27,24 @@ std::optional<Image> unpackPage(const Files& disk, const std::string& path, bool
 
 std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool wantPixels) {
   Unpacked result;
+  const bool skeleton = path.ends_with(".json");
+  const std::string json = skeleton ? disk.read(path).value_or("") : "";
+  // A skeleton's pages unpack while the rest of it is read.
+  const std::string folder = path.substr(0, path.rfind('/') + 1);
   std::vector<std::string> pages{path};
-  if (path.ends_with(".json")) {
-    result.skeleton = SkeletonData::parse(disk.read(path).value_or(""));
-    if (!result.skeleton) return {};
-    pages = result.skeleton->atlas;
-    for (std::string& page : pages) page.insert(0, path.substr(0, path.rfind('/') + 1));
+  if (skeleton) {
+    pages = SkeletonData::pagesOf(json);
+    for (std::string& page : pages) page.insert(0, folder);
   }
   std::vector<std::future<std::optional<Image>>> images;
   for (const std::string& page : pages) {
-    const auto when = wantPixels && !images.empty() ? std::launch::async : std::launch::deferred;
+    const auto when = wantPixels && (skeleton || !images.empty()) ? std::launch::async : std::launch::deferred;
     images.push_back(std::async(when, unpackPage, std::cref(disk), page, wantPixels));
+  }
+  if (skeleton) {
+    result.skeleton = SkeletonData::parse(json);
+    const auto sameFile = [&](const std::string& own, const std::string& page) { return page == folder + own; };
+    if (!result.skeleton || !std::ranges::equal(result.skeleton->atlas, pages, sameFile)) return {};
   }
   for (size_t i = 0; i < pages.size(); ++i) {
     std::optional<Image> image = images[i].get();
