@@ -36,14 +36,17 @@ constexpr std::array<std::pair<Vec2, float>, 5> kWishCloud{
     {{{0, 2}, 52}, {{-44, 14}, 36}, {{44, 14}, 36}, {{-22, -26}, 38}, {{26, -28}, 34}}};
 /// The little puffs that lead from the head up to the cloud.
 constexpr std::array<std::pair<Vec2, float>, 2> kWishPuffs{{{{52, 62}, 13}, {{74, 86}, 8}}};
-constexpr Vec2 kBushAt{60, 215};
+/// Where the bush stands on the road. A newcomer walks behind it from the hilltop and is first seen as it steps out on
+/// its right, clear of the fox.
+constexpr Vec2 kBushAt{100, 330};
+constexpr float kBehindBush = 0.55f;
 /// While the fox announces them, the bush that they will pass shakes now and then and lets a few leaves fly.
 constexpr Frames kRustlePause = 24_frames;
-constexpr int kRustleLeaves = 6;
-constexpr Vec2 kBushTop{-10, -90};
+constexpr int kRustleLeaves = 2;
+constexpr Vec2 kBushTop{-40, -250};
 /// The first animal stands this far behind the bush, and rises this far above it when it peeks.
-constexpr Vec2 kPeekFrom{75, 330};
-constexpr float kPeekHeight = 125;
+constexpr Vec2 kPeekFrom{170, 290};
+constexpr float kPeekHeight = 165;
 constexpr float kPeekSize = 0.7f;
 constexpr float kPeekPace = 0.06f;
 
@@ -62,6 +65,7 @@ void obj_col_rpt9_char::create() {
   frame = float(frameCount() - 1 - int(downhill.length() / kWalkingSpeed) % frameCount());
   follow(std::move(downhill), kWalkingSpeed);
   scale = both(kFarSize);
+  depth = kBehindBush;
 }
 
 void obj_col_rpt9_char::draw(Canvas& canvas) {
@@ -113,6 +117,7 @@ void obj_col_rpt9_char::step() {
 
 void obj_col_rpt9_char::pathEnd() {
   scale = both(1);
+  depth = 0;
   if (colorf) {
     destroy();
     return level.animalGone();
@@ -141,7 +146,7 @@ void obj_col_rpt9_char::walkOff() {
 
 void obj_col_rpt9_bush::step() {
   shake = rustling ? shake + 0.5f : 0;
-  angle = rustling ? 4 * std::sin(shake) * std::max(0.f, std::sin(shake / 6)) : 0;
+  angle = rustling ? 2.5f * std::sin(shake) * std::max(0.f, std::sin(shake / 6)) : 0;
 }
 
 obj_col_rpt9_peek::obj_col_rpt9_peek(int colour) : col(colour) {
@@ -232,7 +237,9 @@ void obj_control_col_rpt9::create() {
                              .direction = {0, 359},
                              .turnsWithMotion = true,
                              .gravity = 0.1f,
-                             .life = {300}});
+                             .life = {300},
+                             // A puff about the branch that is gone within a second and a half, not a drizzle.
+                             .alphas = {1, 0, 0, 0, 0, 0, 0}});
   leafFall.start(90_frames);
   bushRustle.start(6_frames);
 }

@@ -209,5 +209,31 @@ TEST(Apples, OnlyAStandingAnimalIsFedAndTheHintHandReachesItsMouth) {
   EXPECT_THAT(play.analytics("clrs+feed_animals", "feed_item"), ElementsAre("feed_item_<1>,1"));
 }
 
+TEST(Apples, EachNewcomerIsFirstSeenClearOfTheFox) {
+  for (const int seed : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(seed);
+    Play play{{.run = 2, .seed = seed}};
+    play.level(Course::Colours, "rep9");
+    const auto& animal = play.await<obj_col_rpt9_char>();
+    const auto& fox = *first<obj_col_rpt9_fox>();
+    const auto& bush = *first<obj_col_rpt9_bush>();
+    const auto hides = [&](const Object& cover, Vec2 at) {
+      return cover.depth < animal.depth && cover.covers(at, Mask::Precise);
+    };
+    int seenOnTheFox = 0;
+    while (animal.moving()) {
+      const Rect common = animal.box().intersection(fox.box());
+      for (float x = common.left; x < common.right; x += 4) {
+        for (float y = common.top; y < common.bottom; y += 4) {
+          const Vec2 at{x, y};
+          if (animal.covers(at, Mask::Precise) && !hides(bush, at) && !hides(fox, at)) ++seenOnTheFox;
+        }
+      }
+      play.step();
+    }
+    EXPECT_EQ(seenOnTheFox, 0) << animal.picture().name();
+  }
+}
+
 }  // namespace
 }  // namespace brevik
