@@ -26,7 +26,7 @@ std::vector<int> newestColoursFirst() {
   return order;
 }
 
-void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount) {
+void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount, Vec2 shift) {
   // The thing's own paint washes to one pale body grey, whatever its colour, and keeps most of its shading about it:
   // so a yellow sun neither melts into the sky nor a blue whale into the sea. Grey things wash to a warm cream,
   // which a child can tell from the grey that comes back. Black things keep less, or their grey highlights,
@@ -47,7 +47,7 @@ void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount
   const auto tone = [&](float target) { return (target - kept * paintGrey) / (1 - kept); };
   const Rect mix{tone(wash.body[0]), tone(wash.body[1]), tone(wash.body[2]), 1 - kept};
   const auto pale = canvas.use(shd_unpainted, {{"f_amount", amount}, {"f_tone", mix}});
-  thing.drawSelf(canvas);
+  thing.drawSelf(canvas, thing.pos + shift, thing.look());
 }
 
 void ColoursFox::rejoice(int odds) {

@@ -14,7 +14,7 @@ std::vector<int> newestColoursFirst();
 inline std::vector<int> allColoursShuffled() { return irandom_arr(0, kColourCount - 1, kColourCount); }
 
 /// Draws a thing of `colour` without its paint, by `amount` from 0 to 1.
-void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount);
+void drawUnpainted(Canvas& canvas, const Object& thing, int colour, float amount, Vec2 shift = {});
 
 class ColoursFox : public LevelFox {
  public:

@@ -16,7 +16,10 @@ void hush(obj_col_gameFox& fox) {
 
 Vec2 thingFoot(const Object& thing, Vec2 at, float scale) {
   constexpr float kAnimalFeet = 15;
-  const float below = thing.picture().isSkeleton() ? kAnimalFeet : thing.picture().height() / 2;
+  // A still picture stands on the lowest of its paint, not on the edge of its frame: a wide sweet fills less of its
+  // height than a tall one.
+  const Picture& picture = thing.picture();
+  const float below = picture.isSkeleton() ? kAnimalFeet : picture.art().stored.bottom - picture.origin().y;
   return at + Vec2{0, below * scale};
 }
 

@@ -6,15 +6,19 @@ namespace {
 using Item = obj_col_cons1_item;
 
 constexpr std::array<Vec2, 3> kPlaces{{{370, 320}, {532, 180}, {694, 340}}};
-/// Purple's middle thing stands higher, above the crest of the knoll, so a boulder there gives it somewhere to stand.
+/// The middle place lies on the far crest of the meadow, where a thing would stand on the skyline; a boulder there
+/// gives it somewhere to stand. Purple's middle thing stands higher still.
 constexpr float kPurpleLift = 50;
-constexpr Vec2 kRockTop{532, 210};
 constexpr float kRockDepth = -1;
+/// Things of the sky hang at this height over their place, whichever it is, and cast no shadow.
+constexpr float kSkyHeight = 120;
 constexpr std::array kLooks{"look_1_1", "look_1_3", "look_3_3", "look_2_3"};
 constexpr int kBurstSlots = 16;
 constexpr int kReportedTaps = 3;
 /// Things of the sky, which cast no shadow on the meadow below.
 constexpr std::array<std::string_view, 3> kAloft{"sun", "cloud", "snowflake"};
+/// Things that grow from the ground, or make their own way over it, and need no boulder to stand on.
+constexpr std::array<std::string_view, 6> kRooted{"firtree", "knapweed", "rose", "chamomile", "tornado", "smoke"};
 
 std::string colourName() { return getColor(shared().current_color); }
 
@@ -37,8 +41,16 @@ obj_col_cons1_item::obj_col_cons1_item(obj_col_cons1_control& of, int item, int 
   // In blue's own backdrop the whale swims in the lake, where rings on the water stand in for a shadow.
   const bool afloat = word == "bluewhale" && shared().col_fons == 1;
   grounded = !afloat && std::ranges::find(kAloft, word) == kAloft.end();
+  rooted = std::ranges::find(kRooted, word) != kRooted.end();
   scale = both(0.2f);
   depth = -2;
+}
+
+void obj_col_cons1_item::create() {
+  if (grounded || picture().isSkeleton() || pos.y <= kSkyHeight) return;
+  aloft = {0, kSkyHeight - pos.y};
+  // It is tapped where it is seen.
+  maskBox = picture().bounds().moved(aloft);
 }
 
 void obj_col_cons1_item::turnGrey() {
@@ -84,7 +96,7 @@ void obj_col_cons1_item::step() {
 
 void obj_col_cons1_item::draw(Canvas& canvas) {
   if (grounded) drawThingShadow(canvas, *this);
-  drawUnpainted(canvas, *this, shared().current_color, des);
+  drawUnpainted(canvas, *this, shared().current_color, des, aloft);
 }
 
 obj_col_cons1_rock::obj_col_cons1_rock(const obj_col_cons1_item& bearing)
@@ -139,7 +151,8 @@ void obj_col_cons1_control::nextItem() {
   if (cur_itm == 1 && colourName() == "purple") at.y -= kPurpleLift;
   if (itms[cur_itm] == 0) at.y += 60;
   const auto& item = spawn<Item>(at, *this, itms[cur_itm], cur_itm);
-  if (cur_itm == 1 && colourName() == "purple") spawn<obj_col_cons1_rock>(kRockTop, item);
+  const bool purpleAnimal = colourName() == "purple" && item.picture().isSkeleton();
+  if (cur_itm == 1 && (item.wantsStand() || purpleAnimal)) spawn<obj_col_cons1_rock>(thingFoot(item, at, 1), item);
   ++cur_itm;
   speakLine(item.line, {this, &obj_col_cons1_control::nextItem});
 }
@@ -181,6 +194,7 @@ void obj_col_cons1_control::showHand() {
   if (!grey) return awaitMove();
   auto& hand = showTapHand(*grey, handMakesMove());
   if (grey->picture().isSkeleton()) hand.pos.y -= 60;
+  hand.pos += grey->aloft;
   setTouchable<Item>(true);
 }
 

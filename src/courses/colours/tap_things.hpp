@@ -26,6 +26,8 @@ class obj_col_cons1_item : public mtObj {
   void turnGrey();
   void leave();
   bool coloured() const { return des == 0 || colorf; }
+  /// A still thing set down on the meadow, neither in the sky, nor alive, nor rooted there.
+  bool wantsStand() const { return grounded && !rooted && !picture().isSkeleton(); }
 
   const int num;           ///< its place in the order of appearance
   const std::string line;  ///< its name
@@ -33,8 +35,10 @@ class obj_col_cons1_item : public mtObj {
   bool busy = true;        ///< being introduced, or leaving
   bool show = true;        ///< growing in
   bool colorf = false;     ///< regaining its colour
+  Vec2 aloft;              ///< how far above its place a thing of the sky is seen
 
  private:
+  void create() override;
   void pressed() override;
   void step() override;
   void animationEnd(std::string_view) override { play("idle"); }
@@ -42,13 +46,14 @@ class obj_col_cons1_item : public mtObj {
 
   obj_col_cons1_control& level;
   bool grounded = true;  ///< it stands on the ground, and so casts a shadow there
+  bool rooted = false;   ///< it grows there, or stands on its own track or dust
   Wobble put{*this};
   Squash blink{*this, 0.9f, 0.14f};
   Fade hide{*this};
 };
 
-/// The boulder that purple's raised thing stands on. It grows in with that thing and fades out with it, so no empty
-/// stand waits in the middle of the meadow before the things come or after they leave.
+/// The boulder that the middle place's still thing stands on. It grows in with that thing and fades out with it, so no
+/// empty stand waits in the middle of the meadow before the things come or after they leave.
 class obj_col_cons1_rock : public Scenery {
  public:
   explicit obj_col_cons1_rock(const obj_col_cons1_item& bearing);

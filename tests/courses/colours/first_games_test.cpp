@@ -111,6 +111,31 @@ TEST(TapThings, PurplesRaisedThingStandsOnTheBoulderWhicheverItIs) {
   EXPECT_EQ(boulder(), nullptr) << "the stand stays behind when the things leave";
 }
 
+TEST(TapThings, TheMiddleStillThingHasAStandAndTheSunHangsInTheSkyWhereItIsTapped) {
+  const auto boulder = [] {
+    return first<Scenery>([](auto& scenery) { return scenery.picture().name() == "spr_col_cons1_rock"; });
+  };
+  std::set<std::string> middles;
+  for (int seed = 1; middles.size() < 3 && seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    Play play{{.run = 2, .seed = seed}};
+    play.level(Course::Colours, "col_6");
+    play.until([] { return count<obj_col_cons1_item>() == 3; });
+    play.step(20);
+    const auto& middle = *first<obj_col_cons1_item>([](auto& item) { return item.num == 1; });
+    auto& sun = *first<obj_col_cons1_item>([](auto& item) { return item.picture().name() == "spr_col_yellow_sun"; });
+    middles.emplace(middle.picture().name());
+    EXPECT_EQ(boulder() != nullptr, middle.picture().name() == "spr_col_yellow_lemon");
+    const Vec2 seen = sun.pos + sun.aloft;
+    EXPECT_LT(seen.y, 130);
+    play.until([&] { return !sun.busy && sun.des == 1; });
+    play.awaitSilence();
+    play.tap(seen);
+    play.until([&] { return sun.des == 0; });
+  }
+  EXPECT_EQ(middles.size(), 3u) << "every thing has been in the middle";
+}
+
 TEST(Presents, OneThingIsHeldAtATimeAndMustComeCloseToTheContainer) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "col_4");
