@@ -158,7 +158,7 @@ TEST(Presents, OneThingIsHeldAtATimeAndMustComeCloseToTheContainer) {
 
 TEST(Presents, EveryThingWaitsOnTheFloorNotOnTheWall) {
   // Orange's animal is a skeleton whose feet lie far above the foot of its picture's box; white's things are the
-  // largest. The party room's floor begins below its strip of wall at 136.
+  // largest. The party room's floor begins below its strip of wall at 94, and its rug at 112.
   for (const char* id : {"col_4", "col_16", "col_28", "col_34"}) {
     SCOPED_TRACE(id);
     Play play{{.run = 2}};
@@ -175,6 +175,28 @@ TEST(Presents, EveryThingWaitsOnTheFloorNotOnTheWall) {
       child.play(seconds(12));
     }
   }
+}
+
+TEST(Presents, TheWaitingBoxStandsClearOfTheNextButton) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "col_4");
+  Player child(play);
+  child.tapsNext = false;
+  int seen = 0;
+  for (int step = 0; step < 90 * 30 && seen < 30; ++step) {
+    play.step();
+    const auto* next = first<obj_col_cons2_next>();
+    const auto* box = first<obj_col_container>([](const auto& container) {
+      return container.master && container.type == obj_col_container::Kind::Box && container.animation() == "idle";
+    });
+    if (!next || !box) {
+      child.play(1);
+      continue;
+    }
+    ++seen;
+    EXPECT_GT(next->box().top - box->box().bottom, 55);
+  }
+  EXPECT_EQ(seen, 30) << "no box came after the next button";
 }
 
 TEST(Presents, AfterThreeSpokenHintsTheFoxOnlyDances) {
