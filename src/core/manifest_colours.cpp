@@ -132,7 +132,8 @@ Manifest learnVariant(int variant, int colour) {
 }
 
 Manifest learn(int colour) {
-  Manifest entries = each({"blotch", "blotch_s", "blotch_ov", "learn_bg_tile", "paint_pot", "pot_paint", "pot_brush"},
+  Manifest entries = each({"blotch", "blotch_s", "blotch_ov", "blotch_edge", "blotch_lift", "learn_bg_tile",
+                           "paint_pot", "pot_paint", "pot_brush"},
                           "spr_col_{}", "spr_col_{}_0.png");
   if (colour >= 0 && colour <= 2) {
     entries +=

@@ -6,6 +6,16 @@ namespace {
 constexpr Vec2 kPainterPlace{220, 460};
 constexpr Vec2 kBlotchPlace{665, 249};
 constexpr Color kRimAroundWhite{170, 170, 170};
+/// Before it is named, white paint has only a fine grey edge on the pale wall.
+constexpr Color kEdgeOfWhite{196, 200, 204};
+/// Paint this dark takes a soft glow toward its middle, as no shade shows on it.
+constexpr float kDarkPaint = 40;
+/// A grey iron pail for grey paint, which would not show in the pale tin.
+constexpr Color kDarkTin{120, 124, 130};
+/// The brush is in the fox's paw, and not in the pot, from when it has grown there until it has shrunk away.
+constexpr float kBrushGrown = 3;
+constexpr float kBrushShrunk1 = 68;
+constexpr float kBrushShrunk3 = 32;
 /// Where the paint's soft shadow falls on the floor, from the blotch's middle, and its size there.
 constexpr Vec2 kShadowBelow{0, 178};
 constexpr Vec2 kShadowScale{2.1f, 1.5f};
@@ -54,8 +64,15 @@ void obj_col_blotch::draw(Canvas& canvas) {
     const auto flat = canvas.use(shd_colf);
     const Color rim = tint == kWhite ? kRimAroundWhite : kWhite;
     canvas.draw(sprite("spr_col_blotch_s"), pos, {.scale = scale, .angle = angle, .tint = rim, .alpha = alpha});
+  } else if (tint == kWhite) {
+    const auto flat = canvas.use(shd_colf);
+    canvas.draw(sprite("spr_col_blotch_edge"), pos,
+                {.scale = scale, .angle = angle, .tint = kEdgeOfWhite, .alpha = alpha});
   }
   drawSelf(canvas);
+  if (0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b < kDarkPaint) {
+    canvas.draw(sprite("spr_col_blotch_lift"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
+  }
   // The paint's own shade, gloss and soft shadow on the wall, which set even white paint apart from the pale room.
   canvas.draw(sprite("spr_col_blotch_ov"), pos, {.scale = scale, .angle = angle, .alpha = alpha});
 }
@@ -90,9 +107,13 @@ void obj_col_paint_pot::create() {
 }
 
 void obj_col_paint_pot::draw(Canvas& canvas) {
-  canvas.draw(sprite("spr_col_paint_pot"), pos);
+  canvas.draw(sprite("spr_col_paint_pot"), pos,
+              {.tint = getColor(shared().current_color) == "gray" ? kDarkTin : kWhite});
   canvas.draw(sprite("spr_col_pot_paint"), pos, {.tint = paint});
-  const bool brushInPaw = painter && isOneOf(painter->animation(), "brush_1", "brush_3");
+  const auto held = [this](std::string_view clip, float until) {
+    return painter->animation() == clip && painter->frame >= kBrushGrown && painter->frame < until;
+  };
+  const bool brushInPaw = painter && (held("brush_1", kBrushShrunk1) || held("brush_3", kBrushShrunk3));
   if (!brushInPaw) canvas.draw(sprite("spr_col_pot_brush"), pos);
 }
 
