@@ -158,6 +158,10 @@ void obj_learn_drawing::draw(Canvas& canvas) {
   canvas.draw(cover, pos);
 }
 
+void obj_learn_plashka::step() {
+  if (leaving && !moving() && !any<obj_learn_col_obj>()) glideTo(pos + Vec2{320, 0}, 24);
+}
+
 obj_learn_col_obj::obj_learn_col_obj(const Picture& piece) {
   setPicture(piece);
   depth = kPieceDepth;
@@ -240,6 +244,7 @@ void obj_learn_control::puzzleSolved() {
   // The fitted piece is part of the whole card now; the spare ones go.
   missingPiece->destroy();
   for (auto& piece : all<obj_learn_col_obj>()) piece.leave();
+  for (auto& plate : all<obj_learn_plashka>()) plate.leave();
   puzzlePause.start(45_frames);
 }
 

@@ -32,6 +32,15 @@ class obj_learn_kard : public Scenery {
 class obj_learn_plashka : public Scenery {
  public:
   obj_learn_plashka() : Scenery(sprite("spr_col_plashka"), -15) {}
+
+  /// Slides away off the side of the room once its pieces are gone.
+  void leave() { leaving = true; }
+
+ private:
+  void step() override;
+  void pathEnd() override { destroy(); }
+
+  bool leaving = false;
 };
 
 /// The cover over the card. The trail follows the finger smoothly, while what has been rubbed is counted by cells.

@@ -65,8 +65,9 @@ TEST(LearnVariants, OnlyTheRightPieceNearItsGapCompletesTheCard) {
   EXPECT_THAT(play.analytics("clrs+<green>", "drag_puzzle"), ElementsAre("drag_puzzle,1"));
 }
 
-TEST(LearnVariants, TheSparePiecesFadeAwayUntouchableOnceTheCardIsWhole) {
+TEST(LearnVariants, TheSparePiecesFadeAwayUntouchableOnceTheCardIsWholeAndThenTheirTrayGoes) {
   VariantPlay play(2);
+  const Ref<obj_learn_plashka> tray = first<obj_learn_plashka>();
   const Ref<obj_learn_col_obj> right = first<obj_learn_col_obj>([](auto& piece) { return piece.point.has_value(); });
   const Ref<obj_learn_col_obj> decoy = first<obj_learn_col_obj>([](auto& piece) { return !piece.point; });
   play.drag(*right, *right->point);
@@ -77,8 +78,11 @@ TEST(LearnVariants, TheSparePiecesFadeAwayUntouchableOnceTheCardIsWhole) {
   EXPECT_GT(decoy->alpha, 0);
   EXPECT_LT(decoy->alpha, 1);
   EXPECT_FALSE(decoy->mt_enable);
+  EXPECT_EQ(tray->pos, tray->start) << "the tray waits for its pieces";
   play.step(10);
   EXPECT_FALSE(any<obj_learn_col_obj>());
+  play.step(20);
+  EXPECT_FALSE(tray);
 }
 
 }  // namespace
