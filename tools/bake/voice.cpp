@@ -100,10 +100,10 @@ void planLanguage(const std::string& code, const Script& script, const fs::path&
   std::vector<Line> batch;
   const auto sendBatch = [&] {
     if (batch.empty()) return;
-    oven.add(language.where, 3,
-             [voice = language["festival"].text(), oneByte = language["encoding"].text() == "latin1", batch, &oven] {
-               speakWithFestival(voice, oneByte, batch, oven);
-             });
+    oven.add(
+        language.where, 3,
+        [voice = language["festival"].text(), oneByte = language["encoding"] && language["encoding"].text() == "latin1",
+         batch, &oven] { speakWithFestival(voice, oneByte, batch, oven); });
     batch.clear();
   };
   for (const auto& [id, written] : script) {
