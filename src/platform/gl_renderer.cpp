@@ -2,10 +2,12 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace brevik {
 namespace {
@@ -67,6 +69,9 @@ class GlTexture : public Texture {
   /// Draws each copy at half the size of the one before. The driver's own way works on one thread, and took a
   /// tenth of a second for the fox's pages in the first frame that showed it small.
   void makeSmallerCopies(Program& copier);
+  /// Moves the pixels into a new texture whose storage has room for the smaller copies, through `drawer`, which stays
+  /// bound.
+  void moveToRoomForCopies(GLuint drawer);
 
   void bindAsTarget() {
     const bool fresh = framebuffer == 0;
@@ -81,6 +86,7 @@ class GlTexture : public Texture {
   GLuint framebuffer = 0;
   bool hasSmallerCopies = false;
   bool readsSmallerCopies = false;
+  bool roomForCopies = false;
 };
 
 class Program {
@@ -146,6 +152,31 @@ class Program {
   std::map<std::string, GLint, std::less<>> locations;
 };
 
+void GlTexture::moveToRoomForCopies(GLuint drawer) {
+  // Given a filter that reads smaller copies, the driver makes the storage of a new texture large enough for all of
+  // them at once. Else it would move the texture into such storage when the copies are first read, and keep both.
+  GLuint whole = 0;
+  glGenTextures(1, &whole);
+  glBindTexture(GL_TEXTURE_2D, whole);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, 0);
+  glDeleteTextures(1, &id);
+  id = whole;
+  if (framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawer);
+  }
+  roomForCopies = true;
+}
+
 void GlTexture::makeSmallerCopies(Program& copier) {
   const std::array kWhole{Vertex::of({0, 0}, kWhite, 1, {0, 0}), Vertex::of({1, 0}, kWhite, 1, {1, 0}),
                           Vertex::of({0, 1}, kWhite, 1, {0, 1}), Vertex::of({1, 0}, kWhite, 1, {1, 0}),
@@ -155,6 +186,10 @@ void GlTexture::makeSmallerCopies(Program& copier) {
   glDisable(GL_BLEND);
   glColorMask(true, true, true, true);
 
+  GLuint drawer = 0;
+  glGenFramebuffers(1, &drawer);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawer);
+  if (!roomForCopies) moveToRoomForCopies(drawer);
   glBindTexture(GL_TEXTURE_2D, id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   readsSmallerCopies = false;
@@ -162,9 +197,6 @@ void GlTexture::makeSmallerCopies(Program& copier) {
   std::array<GLuint, 2> scratch{};
   glGenTextures(2, scratch.data());
   GLuint copyFrom = id;
-  GLuint drawer = 0;
-  glGenFramebuffers(1, &drawer);
-  glBindFramebuffer(GL_FRAMEBUFFER, drawer);
   for (int level = 1, w = width, h = height; w > 1 || h > 1; ++level) {
     w = std::max(1, w / 2);
     h = std::max(1, h / 2);
@@ -215,8 +247,19 @@ struct GlRenderer::Impl {
       auto* texture = static_cast<GlTexture*>(batch.texture.get());
       if (batch.shrunk && texture && texture->needsSmallerCopies()) {
         texture->makeSmallerCopies(programs.try_emplace({nullptr, true}, nullptr, true).first->second);
+        madeCopies = true;
       }
     }
+  }
+
+  /// A texture that gets smaller copies moves into larger storage, and leaves a hole in the heap that no later texture
+  /// of its kind fits: a film that shows several large pages small held each of them about twice. What is free goes
+  /// back once the batches are drawn.
+  void giveBackOldStorage() {
+    if (!std::exchange(madeCopies, false)) return;
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    malloc_trim(0);
+#endif
   }
 
   /// Textures hold their top row first; the window has it last.
@@ -256,6 +299,7 @@ struct GlRenderer::Impl {
   std::map<std::pair<const Shader*, bool>, Program> programs;
   GLuint buffer = 0;
   bool canShrink = false;  ///< smaller copies of textures of any size
+  bool madeCopies = false;
 };
 
 GlRenderer::GlRenderer(std::function<Vec2()> windowSize) : impl(std::make_unique<Impl>()) {
@@ -286,6 +330,7 @@ void GlRenderer::draw(Texture& target, Rect area, std::span<const Batch> batches
   static_cast<GlTexture&>(target).bindAsTarget();
   glViewport(0, 0, target.width, target.height);
   impl->run(area, false, batches, vertices);
+  impl->giveBackOldStorage();
 }
 
 void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) {
@@ -314,6 +359,7 @@ void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batch
   }
   glViewport(GLint(inside.left), GLint(window.y - inside.bottom), GLsizei(inside.width()), GLsizei(inside.height()));
   impl->run(area, true, batches, vertices);
+  impl->giveBackOldStorage();
 }
 
 Image GlRenderer::readWindow() const {

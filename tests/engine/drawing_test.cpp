@@ -82,6 +82,21 @@ TEST(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixelsTheRightWayUp) {
   easel.paint([&](Canvas& canvas) { canvas.draw(stripes, {100, 100}, {.scale = both(1 / 8.f)}); });
   EXPECT_TRUE(easel.shows(100, 92, {128, 128, 0}));
   EXPECT_TRUE(easel.shows(100, 108, kWhite));
+
+  // A surface drawn small, then drawn into, shows what it holds now, small and whole.
+  const auto surfaceSmall = [&](Canvas& canvas) { canvas.draw(surface, {84, 84}, {.scale = both(1 / 8.f)}); };
+  easel.paint(surfaceSmall);
+  EXPECT_TRUE(easel.shows(100, 92, {128, 128, 0}));
+  {
+    const auto inside = graphics().canvas.into(surface);
+    graphics().canvas.rect({0, 0, 256, 128}, kRed);
+  }
+  easel.paint(surfaceSmall);
+  EXPECT_TRUE(easel.shows(100, 92, kRed));
+  EXPECT_TRUE(easel.shows(100, 108, kWhite));
+  easel.paint([&](Canvas& canvas) { canvas.draw(surface, {0, 0}); });
+  EXPECT_TRUE(easel.shows(10, 10, kRed));
+  EXPECT_TRUE(easel.shows(10, 200, kWhite));
   destroyAll<Painter>();
 }
 
