@@ -18,7 +18,9 @@ constexpr int kTries = 3;
 struct Registry {
   std::map<std::string, Picture, std::less<>> pictures;
   std::deque<std::pair<Picture, std::string>> loaded_resources;
-  std::map<std::string, std::string> manifestFiles;  ///< the file that a manifest last gave each name
+  std::map<std::string, std::string> manifestFiles;              ///< the file that a manifest last gave each name
+  std::set<std::string, std::less<>> wholeRun;                   ///< drawn in every room
+  std::deque<std::set<std::string, std::less<>>> lastManifests;  ///< the names of the last rooms' manifests
   Picture placeholder;
 };
 
@@ -84,23 +86,28 @@ void releaseSprite(std::string_view name) {
 }
 
 void loadWholeRunSkeletons() {
-  loadManifest({{"spr_col_fox", "col_learn/fox.json", true}, {"spr_tapHand", "col_learn/hand.json", true}});
+  const Manifest skeletons{{"spr_col_fox", "col_learn/fox.json", true}, {"spr_tapHand", "col_learn/hand.json", true}};
+  for (const ManifestEntry& entry : skeletons) registry().wholeRun.insert(entry.name);
+  loadManifest(skeletons);
 }
 
 void loadManifest(const Manifest& manifest) {
   std::vector<PictureFile> wanted;
   std::vector<const ManifestEntry*> entries;
+  std::vector<Picture> aside;
   for (const ManifestEntry& entry : manifest) {
     // The season can change in the middle of a run, and with it the file behind a persistent name.
     const auto known = registry().manifestFiles.try_emplace(entry.name, entry.file).first;
     const bool sameFile = std::exchange(known->second, entry.file) == entry.file;
-    if (entry.p && sameFile && findSprite(entry.name)) {
+    if (Picture held = findSprite(entry.name); entry.p && sameFile && held) {
       dlog("Already loaded " + entry.name);
+      if (isPutAside(held)) aside.push_back(held);
       continue;
     }
     entries.push_back(&entry);
     wanted.push_back({artPath(entry.file), entry.strip});
   }
+  bringBack(aside);
 
   std::vector<Picture> pictures = loadPictures(wanted);
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -122,6 +129,26 @@ void obj_loader::freeRoomPictures() {
   }
 }
 
+void obj_loader::putAsideUnshown(const std::set<std::string_view>& nextFiles) const {
+  // The pictures kept for the whole run are those of the game menu and of every course map visited, but few rooms
+  // draw them: those that neither the next room nor the last two list give back their pixels until a manifest lists
+  // them again. A level and the transition after it take turns, so a course map's stay.
+  Registry& held = registry();
+  std::set<std::string, std::less<>> names;
+  for (const ManifestEntry& entry : next) names.insert(entry.name);
+  for (const auto& [name, picture] : held.pictures) {
+    const auto file = held.manifestFiles.find(name);
+    if (held.wholeRun.contains(name) || names.contains(name) ||
+        (file != held.manifestFiles.end() && nextFiles.contains(file->second)) ||
+        std::ranges::any_of(held.lastManifests, [&](const auto& listed) { return listed.contains(name); })) {
+      continue;
+    }
+    putAside(picture);
+  }
+  held.lastManifests.push_back(std::move(names));
+  if (held.lastManifests.size() > 2) held.lastManifests.pop_front();
+}
+
 void obj_loader::load() {
   // What the next room uses too is held a moment longer, so that its file is not read again. The rest goes first, so
   // that the two rooms' pictures are never in memory together.
@@ -133,6 +160,7 @@ void obj_loader::load() {
     if (file != registry().manifestFiles.end() && nextFiles.contains(file->second)) common.push_back(picture);
   }
   freeRoomPictures();
+  putAsideUnshown(nextFiles);
   // The heap never shrinks by itself (see the window's set-up), and rooms leave holes of every size in it: what is
   // free goes back to the system, so that a long run holds no more than its heaviest room. Once before the next
   // room's pictures, or the change would hold the last room's freed pages and the next room's new ones together, and

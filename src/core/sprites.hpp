@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "core/manifest.hpp"
 #include "engine/world/object.hpp"
@@ -33,6 +34,7 @@ class obj_loader : public Object {
 
   void load();
   void freeRoomPictures();
+  void putAsideUnshown(const std::set<std::string_view>& nextFiles) const;
   void notice(const Notice& notice) override;
 
   Room target;

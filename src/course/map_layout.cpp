@@ -80,7 +80,7 @@ Mesh roadStrip(Vec2 from, Vec2 to) {
   Rect uv = strip.picture.uv(shared().cur_learn == Course::Numbers ? 1 : 0);
   // Half a texel in from each end, or the next frame of the strip bleeds into the joins between two roads.
   const auto& pages = strip.picture.art().pages;
-  const float halfTexel = pages.empty() ? 0 : 0.5f / pages.front().texture->size().x;
+  const float halfTexel = pages.empty() ? 0 : 0.5f / pages.front().pixels()->size().x;
   uv = {uv.left + halfTexel, uv.top, uv.right - halfTexel, uv.bottom};
   const auto points = roadPoints(from, to);
   for (int k = 0; k < 9; ++k) {

@@ -25,7 +25,40 @@ TEST(Loader, ARoomChangeFreesAllButPersistentPictures) {
   stage.room(Room::rm_for_tests);
   stage.step(11);
   EXPECT_FALSE(findSprite("moved") || findSprite("replaced"));
-  EXPECT_EQ(graphics().usage().textures, before.textures + 1);
+  // The persistent picture is still held, but no room near lists it, so its pixels wait on the disk.
+  EXPECT_TRUE(isPutAside(sprite("stays")));
+  EXPECT_EQ(graphics().usage().textures, before.textures);
+}
+
+TEST(Loader, KeptPicturesThatNoRoomNearListsWaitOnTheDiskUntilListedOrDrawn) {
+  Stage stage;
+  stage.room(Room::rm_menu_game);
+  stage.step();
+  const Manifest menu = room_manifest(Room::rm_menu_game);
+  const auto kept = std::ranges::find_if(menu, [](const ManifestEntry& entry) { return entry.p; });
+  ASSERT_NE(kept, menu.end());
+  const Picture picture = sprite(kept->name);
+  const Vec2 size = picture.art().pages[0].texture->size();
+  const auto inMenu = graphics().usage();
+
+  // The room left and the one before it keep theirs.
+  for (const bool aside : {false, false, true}) {
+    stage.room(Room::rm_for_tests);
+    stage.step();
+    EXPECT_EQ(isPutAside(picture), aside);
+  }
+  EXPECT_LT(graphics().usage().bytes, inMenu.bytes);
+  EXPECT_EQ(picture.art().pages[0].pixels()->size(), size) << "drawing it reads it again";
+  putAside(picture);
+
+  // Listed again, it is the same picture, "Already loaded", with its pixels read before the room starts.
+  stage.events.clear();
+  stage.room(Room::rm_menu_game);
+  stage.step();
+  EXPECT_EQ(sprite(kept->name), picture);
+  EXPECT_FALSE(isPutAside(picture));
+  EXPECT_THAT(stage.names(Event::Kind::Log), Contains("Already loaded " + kept->name));
+  EXPECT_EQ(picture.art().pages[0].texture->size(), size);
 }
 
 TEST(Loader, TheNextRoomLoadsOnlyOnceTheLastRoomsThingsAreGone) {

@@ -101,13 +101,13 @@ void Canvas::drawPlaced(const Picture& picture, const Affine& place, Color tint,
     const Skeleton still(art.skeleton);
     for (const auto& piece : still.pose(float(frame)).pieces) drawPiece(art, piece, place, tint, alpha);
   } else {
-    quad(art.pages[0].texture, place, art.stored.moved(-picture.origin()), picture.uv(frame), tint, alpha, art.opaque);
+    quad(art.pages[0].pixels(), place, art.stored.moved(-picture.origin()), picture.uv(frame), tint, alpha, art.opaque);
   }
 }
 
 void Canvas::drawPiece(const Art& art, const Pose::Piece& piece, const Affine& place, Color tint, float alpha) {
   const auto& region = *piece.region;
-  const auto& texture = art.pages[region.page].texture;
+  const auto& texture = art.pages[region.page].pixels();
   quad(texture, place * piece.transform, region.box,
        mapped(region.pixels, Rect::at({}, texture->size()), kWholeTexture), tint * piece.tint,
        std::min(alpha, 1.f) * piece.alpha, region.opaque);
@@ -118,7 +118,7 @@ void Canvas::drawPart(const Picture& picture, Rect part, Vec2 corner, const Look
   const Art& art = picture.art();
   const Rect shown = part.intersection(art.stored);
   if (shown.empty()) return;
-  quad(art.pages[0].texture, Affine::of(corner, look.scale, look.angle), shown.moved(-part.corner()),
+  quad(art.pages[0].pixels(), Affine::of(corner, look.scale, look.angle), shown.moved(-part.corner()),
        mapped(shown, art.stored, picture.uv(look.frame)), look.tint, look.alpha, art.opaque);
 }
 
@@ -155,7 +155,7 @@ void Canvas::draw(const Mesh& mesh) {
     if (right.pos.x < state.area.left || left.pos.x > state.area.right) return;
   }
   const bool textured = mesh.picture && !mesh.picture.art().pages.empty();
-  Batch& batch = batchFor(textured ? mesh.picture.art().pages[0].texture : nullptr, state.blend);
+  Batch& batch = batchFor(textured ? mesh.picture.art().pages[0].pixels() : nullptr, state.blend);
   if (mesh.kind == Mesh::Kind::Triangles) {
     vertices.insert(vertices.end(), from.begin(), from.end() - std::ptrdiff_t(from.size() % 3));
   } else {

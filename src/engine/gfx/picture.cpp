@@ -2,9 +2,12 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "engine/gfx/graphics.hpp"
 #include "engine/store/files.hpp"
@@ -70,6 +73,29 @@ void layOutStill(Art& art, const ImageInfo& info, int frames) {
   art.opaque = info.opaque;
 }
 
+/// Runs `work` for each index below `count`, on as many workers as there are processors to use.
+void sideBySide(size_t count, bool parallel, const std::function<void(size_t)>& work) {
+  std::atomic<size_t> next = 0;
+  const auto worker = [&] {
+    for (size_t i = next++; i < count; i = next++) work(i);
+  };
+  std::vector<std::jthread> workers;
+  if (parallel && count > 1) {
+    while (workers.size() < std::min(count, processorsToUse())) workers.emplace_back(worker);
+  } else {
+    worker();
+  }
+}
+
+bool isAside(const Page& page) { return !page.texture && !page.file.empty(); }
+
+std::shared_ptr<Texture> upload(const std::optional<Image>& image) {
+  if (image) return graphics().makeTexture(image->width, image->height, image->pixels.data());
+  // The file went away since it was first read: nothing to show, rather than a plain box.
+  const std::array<uint8_t, 4> clear{};
+  return graphics().makeTexture(1, 1, clear.data());
+}
+
 Page upload(const Image& image, std::string file) {
   return {graphics().makeTexture(image.width, image.height, image.pixels.data()), std::move(file)};
 }
@@ -90,16 +116,22 @@ std::shared_ptr<const Art> upload(Unpacked file, int frames) {
 
 }  // namespace
 
+const std::shared_ptr<Texture>& Page::pixels() const {
+  if (isAside(*this)) texture = upload(unpackPage(files(), file, graphics().renderer.drawsPixels()));
+  return texture;
+}
+
 bool Page::solidAt(Vec2 pixel) const {
-  if (!(pixel.x >= 0 && pixel.y >= 0 && pixel.x < texture->size().x && pixel.y < texture->size().y)) return false;
+  const Vec2 size = pixels()->size();
+  if (!(pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y)) return false;
   if (solid.empty()) {
-    solid.assign(size_t(texture->width) * texture->height, true);
+    solid.assign(size_t(size.x) * size_t(size.y), true);
     const auto image = decodePng(files().read(file).value_or(""));
     if (image && image->pixels.size() == solid.size() * 4) {
       for (size_t i = 0; i < solid.size(); ++i) solid[i] = image->pixels[i * 4 + 3] >= 128;
     }
   }
-  return solid[size_t(pixel.y) * texture->width + size_t(pixel.x)];
+  return solid[size_t(pixel.y) * size_t(size.x) + size_t(pixel.x)];
 }
 
 Picture::Picture(std::shared_ptr<const Art> art, std::string_view name) {
@@ -122,7 +154,7 @@ bool Picture::solidAt(Vec2 point, int frame) const {
   const Vec2 at =
       coordinates.corner() + coordinates.size() * Vec2{inside.x / stored.width(), inside.y / stored.height()};
   const Page& page = art().pages.front();
-  return page.solidAt(at * page.texture->size());
+  return page.solidAt(at * page.pixels()->size());
 }
 
 void Picture::setOrigin(Vec2 fromTopLeft) const {
@@ -151,10 +183,17 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
 
   std::map<Key, Job> jobs;
   std::vector<std::pair<const Key, Job>*> todo;
+  std::vector<Picture> asideBefore;
   for (const PictureFile& file : list) {
     const auto [job, added] = jobs.try_emplace({file.path, file.frames});
-    if (added && !(job->second.art = loaded[job->first].lock())) todo.push_back(&*job);
+    if (!added) continue;
+    if (!(job->second.art = loaded[job->first].lock())) {
+      todo.push_back(&*job);
+    } else if (std::ranges::any_of(job->second.art->pages, [](const Page& page) { return isAside(page); })) {
+      asideBefore.emplace_back(job->second.art);
+    }
   }
+  bringBack(asideBefore);
 
   const Files& disk = files();
   const bool wantPixels = graphics().renderer.drawsPixels();
@@ -187,6 +226,34 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
     pictures.push_back(art ? Picture(art, file.path) : Picture());
   }
   return pictures;
+}
+
+void putAside(const Picture& picture) {
+  if (!picture) return;
+  for (const Page& page : picture.art().pages) {
+    if (page.file.empty()) return;
+  }
+  for (const Page& page : picture.art().pages) page.texture.reset();
+}
+
+bool isPutAside(const Picture& picture) {
+  return picture && std::ranges::any_of(picture.art().pages, [](const Page& page) { return isAside(page); });
+}
+
+void bringBack(std::span<const Picture> pictures) {
+  std::vector<const Page*> pages;
+  for (const Picture& picture : pictures) {
+    if (!picture) continue;
+    for (const Page& page : picture.art().pages) {
+      if (isAside(page) && std::ranges::find(pages, &page) == pages.end()) pages.push_back(&page);
+    }
+  }
+  if (pages.empty()) return;
+  const Files& disk = files();
+  const bool wantPixels = graphics().renderer.drawsPixels();
+  std::vector<std::optional<Image>> images(pages.size());
+  sideBySide(pages.size(), wantPixels, [&](size_t i) { images[i] = unpackPage(disk, pages[i]->file, wantPixels); });
+  for (size_t i = 0; i < pages.size(); ++i) pages[i]->texture = upload(std::exchange(images[i], {}));
 }
 
 Picture loadPicture(std::string_view path) {

@@ -13,9 +13,12 @@ namespace brevik {
 
 /// One texture, and the file that it came from.
 struct Page {
-  std::shared_ptr<Texture> texture;
-  std::string file;                 ///< empty for pixels made at run time
-  mutable std::vector<bool> solid;  ///< the collision mask, read from the file when first asked for
+  /// The texture, read from its file again first if it was put aside.
+  const std::shared_ptr<Texture>& pixels() const;
+
+  mutable std::shared_ptr<Texture> texture;  ///< none while put aside
+  std::string file;                          ///< empty for pixels made at run time
+  mutable std::vector<bool> solid;           ///< the collision mask, read from the file when first asked for
 
   bool solidAt(Vec2 pixel) const;
 };
@@ -78,8 +81,15 @@ struct PictureFile {
   int frames = 0;    ///< 0: as many as the file says
 };
 
-/// Unpacks the files side by side. A file that is missing or damaged gives an empty picture.
+/// Unpacks the files side by side. A file that is missing or damaged gives an empty picture. A picture of one of
+/// them that was put aside has its pixels read again.
 std::vector<Picture> loadPictures(std::span<const PictureFile> list);
+/// Frees the pixels of a picture that was read from files, while the picture stays what it is: whatever draws it
+/// reads them again, and so does `loadPictures` for the files of the pictures given.
+void putAside(const Picture& picture);
+bool isPutAside(const Picture& picture);
+/// Reads the pixels of the pictures that were put aside again, side by side.
+void bringBack(std::span<const Picture> pictures);
 Picture loadPicture(std::string_view path);
 Picture makePicture(const Image& image);
 
