@@ -108,6 +108,9 @@ std::string benchWholeGame(const Setup& setup) {
         ended = true;
       }
     }
+    // The session keeps every event for the playthrough's checks, which this measure does not make: over a whole
+    // game they would count as the game's own memory.
+    session.events = {};
     // A room's peak includes the change into the next one, which frees it.
     const long roomPeak = peakMiB();
     fmt::print(stderr, "{} {} MiB\n", roomName(room), roomPeak);
