@@ -153,4 +153,13 @@ Ref<obj_col_rpt4_hand> showDragHand(mtObj& item, Vec2 to, bool makesMove, Callba
   return hand;
 }
 
+Ref<obj_col_rpt4_hand> showDragHand(mtObj& item, Vec2 offset, Vec2 to, bool makesMove) {
+  auto hand = showDragHand(item, to + offset, makesMove);
+  if (hand) {
+    hand->held += offset;
+    hand->pos += offset;
+  }
+  return hand;
+}
+
 }  // namespace brevik

@@ -56,5 +56,7 @@ obj_col_rpt1_hand& showTapHand(Vec2 at);
 obj_col_rpt1_hand& showTapHand(mtObj& item, bool makesMove);
 /// Shows an item going to a point, and with `makesMove` drops it there. Empty while the child drags something.
 Ref<obj_col_rpt4_hand> showDragHand(mtObj& item, Vec2 to, bool makesMove, Callback onArrival = {});
+/// The same, with the finger at `offset` from the item's middle, so that a small item is not hidden under the hand.
+Ref<obj_col_rpt4_hand> showDragHand(mtObj& item, Vec2 offset, Vec2 to, bool makesMove);
 
 }  // namespace brevik

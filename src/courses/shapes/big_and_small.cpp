@@ -6,8 +6,12 @@ namespace {
 constexpr std::array kColumns{412, 762};
 constexpr Vec2 kFeet{0, 14};
 /// From an animal's feet, where it holds what it is given, and where a shape brought to it first touches it.
-constexpr Vec2 kChest{0, -80};
+constexpr Vec2 kChest{0, -64};
 constexpr Vec2 kBelowFeet{0, 50};
+/// The hand holds a shape by its lower right part, and leaves the rest of it in sight.
+constexpr Vec2 kGrip{36, 36};
+/// How long an animal is seen holding its shape before it melts away.
+constexpr auto kHeld = 30_frames;
 /// A given shape shrinks to this part of its size, to fit in the animal's arms.
 constexpr float kTakenSize = 0.5f;
 constexpr int kRoundsToGoal = 3;
@@ -48,7 +52,7 @@ void item_repeat3::overlapStep() {
 
 void item_repeat3::pathEnd() {
   ShapesPiece::pathEnd();
-  if (busy) destr = true;
+  if (busy) held.start(kHeld);
 }
 
 void item_repeat3::step() {
@@ -80,7 +84,7 @@ void obj_control_repeat3::startRound() {
 void obj_control_repeat3::pointAtMove() {
   auto* shape = first<item_repeat3>([](const item_repeat3& item) { return !item.busy; });
   // The hand stops where the shape meets the animal, so a shown move never covers the animal.
-  if (shape) pointFrom(*shape, shape->owner->pos + kBelowFeet * shape->owner->scale.y);
+  if (shape) pointFrom(*shape, kGrip * shape->scale.x, shape->owner->pos + kBelowFeet * shape->owner->scale.y);
 }
 
 void obj_control_repeat3::shapeGiven() {

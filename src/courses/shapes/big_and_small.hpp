@@ -32,8 +32,11 @@ class item_repeat3 : public ShapesPiece {
   void step() override;
   void pathEnd() override;
 
+  void letGo() { destr = true; }
+
   Callback onGiven;
   std::optional<float> takenSize;  ///< given: the size it shrinks to
+  Timer held{this, &item_repeat3::letGo};
 };
 
 class obj_shapes_fox_repeat3 : public ShapesFox {};

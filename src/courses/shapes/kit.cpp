@@ -74,6 +74,10 @@ void ShapesLevel::pointFrom(mtObj& item, Vec2 to, float handDepth) {
   if (const auto hand = showDragHand(item, to, handMakesMove())) hand->depth = handDepth;
 }
 
+void ShapesLevel::pointFrom(mtObj& item, Vec2 grip, Vec2 to) {
+  if (const auto hand = showDragHand(item, grip, to, handMakesMove())) hand->depth = -100;
+}
+
 std::string ShapeCycle::next() {
   if (left.empty()) {
     left.assign(kShapes.begin(), kShapes.begin() + size);

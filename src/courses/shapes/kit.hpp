@@ -93,6 +93,8 @@ class ShapesLevel : public obj_game_control {
   void startHints();
   void pointAt(mtObj* item);
   void pointFrom(mtObj& item, Vec2 to, float handDepth = -100);
+  /// The same, with the finger at `grip` from the item's middle.
+  void pointFrom(mtObj& item, Vec2 grip, Vec2 to);
   /// Sends a move of the child's under the key that the arguments make.
   template <class... Numbers>
   void report(fmt::format_string<Numbers...> key, Numbers... numbers) {

@@ -197,6 +197,8 @@ TEST(BigAndSmall, TheAnimalIsSeenHoldingTheShapeItTakes) {
   play.step();
   play.move(0, animal.pos);
   play.until([&] { return shape.busy && !shape.moving(); }, 30_frames);
+  // It stays in the animal's arms for a moment, long enough to be seen there.
+  play.step(20_frames);
   EXPECT_EQ(shape.alpha, 1);
   EXPECT_LT(shape.depth, animal.depth);
   EXPECT_LT(distance(shape.pos, animal.pos), 100);
