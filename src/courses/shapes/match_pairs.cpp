@@ -71,10 +71,13 @@ item_repeat4* item_repeat4::twin() const {
 void item_repeat4::overlapStep() {
   item_repeat4* other = twin();
   if (!other || !overlaps(*other)) return;
-  const Vec2 meet = (pos + other->pos) / 2;
+  // The one brought lands on the one that waits, so the pair is seen to become one.
+  const item_repeat4& waiting = md || moving() ? *other : *this;
+  const Vec2 meet = waiting.pos;
   for (item_repeat4* shape : {this, other}) {
     snd("sfx_shapes_burst");
-    spawn<repeat4_boom>(shape->pos, *shape, meet);
+    auto& boom = spawn<repeat4_boom>(shape->pos, *shape, meet);
+    if (shape != &waiting) boom.depth -= 1;
     shape->destroy();
   }
   onPaired();

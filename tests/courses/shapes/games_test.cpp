@@ -204,6 +204,22 @@ TEST(BigAndSmall, TheAnimalIsSeenHoldingTheShapeItTakes) {
   EXPECT_LT(distance(shape.pos, animal.pos), 100);
 }
 
+TEST(MatchShapes, TheShapeBroughtLandsOnItsTwin) {
+  Play play{{.run = 2}};
+  play.level(Course::Shapes, "repshapes4");
+  play.until([] { return first<item_repeat4>()->alpha == 1; });
+  auto& shape = *first<item_repeat4>();
+  const Vec2 twinAt = shape.twin()->pos;
+  play.down(0, shape.pos);
+  play.step();
+  // Brought in from above and to the left, so that the two only just touch.
+  play.move(0, twinAt + Vec2{-90, -90});
+  play.until([] { return count<item_repeat4>() == 4; }, 30_frames);
+  ASSERT_EQ(count<repeat4_boom>(), 2);
+  play.step(16_frames);
+  for (const auto& boom : all<repeat4_boom>()) EXPECT_LT(distance(boom.pos, twinAt), 2);
+}
+
 TEST(LoadRockets, ANewShapeLeavesTheSlotOfADraggedOneFree) {
   for (int seed = 1; seed <= 6; ++seed) {
     Play play{{.run = 2, .seed = seed}};
