@@ -171,6 +171,13 @@ void item_repeat5::draw(Canvas& canvas) {
   canvas.draw(spr, pos, {.scale = scale});
 }
 
+void obj_control_shapes_repeat5::create() {
+  auto& fox = setUp<obj_shapes_fox_repeat5>("sh_repeat5");
+  // A little smaller than elsewhere, so its ears stay under the shelf's first shape and its splash.
+  fox.scale = both(0.86f);
+  begin(fox);
+}
+
 void obj_control_shapes_repeat5::dressBoard() { cha->setSkin(fmt::format("rep5_{}_{}", shapes, randomInt(1, 3))); }
 
 void obj_control_shapes_repeat5::deal(int rightSlot) {

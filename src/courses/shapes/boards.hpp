@@ -159,7 +159,7 @@ class obj_control_shapes_repeat5 : public ShapesBoardGame {
   obj_control_shapes_repeat5() : ShapesBoardGame(5) {}
 
  private:
-  void create() override { begin(setUp<obj_shapes_fox_repeat5>("sh_repeat5")); }
+  void create() override;
   std::string instruction() const override { return "shapes/shapes_repeat_5"; }
   void dressBoard() override;
   void deal(int rightSlot) override;
