@@ -143,7 +143,7 @@ void emotions_control_game_repeat1::glue() {
   stopHint();
   reportStory("glue", std::exchange(help_cnt, 0));
   snd("em1_glue");
-  spawn<em1_kley>(roomCentre(), Callback{this, &emotions_control_game_repeat1::glued});
+  spawn<em1_kley>(roomCentre(), calmness() ? "hive" : "action", Callback{this, &emotions_control_game_repeat1::glued});
 }
 
 void emotions_control_game_repeat1::glued() {
@@ -158,7 +158,8 @@ void emotions_control_game_repeat1::draw(Canvas& canvas) {
   if (mode_help) canvas.draw(sprite("spr_vaza_em1"), pos, {.alpha = alpha});
   drawStoryTray(canvas, alpha);
   if (!draw_contour) return;
-  canvas.draw(sprite("spr_vaza_shvov"), pos, {.alpha = alph});
+  // The seams come in with the outline they cross, never before it.
+  canvas.draw(sprite("spr_vaza_shvov"), pos, {.alpha = std::min(alph, alpha)});
 }
 
 btn_em7::btn_em7(int number) : ind(number) {

@@ -40,7 +40,10 @@ class emotions_item1_repeat1 : public StoryItem {
 /// The tube running along the seams.
 class em1_kley : public Scenery {
  public:
-  explicit em1_kley(Callback done) : Scenery(sprite("spr_kley"), -100), onDone(std::move(done)) {}
+  /// `along` is the animation that follows the seams of the thing mended.
+  em1_kley(std::string_view along, Callback done) : Scenery(sprite("spr_kley"), -100), onDone(std::move(done)) {
+    play(along);
+  }
 
  private:
   void animationEnd(std::string_view) override;
