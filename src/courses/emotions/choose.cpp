@@ -6,9 +6,9 @@
 namespace brevik {
 namespace {
 
-constexpr ChoiceStory::Script kAnger{"em4", "1_3", 3, 160, "2", 2, 2, ""};
-constexpr ChoiceStory::Script kOffense{"em5", "2_1", 3, 160, "2", 2, 1, "em5_loop"};
-constexpr ChoiceStory::Script kInspiration{"em9", "1_3", 2, 300, "1", 4, 2, "em9_loop"};
+constexpr ChoiceStory::Script kAnger{"em4", "1_3", 3, 160, "2", 2, 2, "", "listen_4"};
+constexpr ChoiceStory::Script kOffense{"em5", "2_1", 3, 160, "2", 2, 1, "em5_loop", ""};
+constexpr ChoiceStory::Script kInspiration{"em9", "1_3", 2, 300, "1", 4, 2, "em9_loop", ""};
 
 }  // namespace
 
@@ -60,6 +60,10 @@ void ChoiceStory::chosen(int answer) {
   if (!isRight(answer)) return snd_tapIncorrect();
   snd_tapCorrect();
   reportStory("select_right_action", help_cnt);
+  if (!script.listening.empty()) {
+    setMix("idle_1", script.listening, 0.2f);
+    play(script.listening);
+  }
 }
 
 void ChoiceStory::announce(int answer) {
@@ -77,7 +81,7 @@ void ChoiceStory::playScene(int answer) {
 }
 
 void ChoiceStory::animationEnd(std::string_view ended) {
-  if (ended == "idle_1") return;
+  if (ended == "idle_1" || ended == script.listening) return;
   const auto answer = std::exchange(acting, {});
   play("idle_1");
   if (answer && isRight(*answer)) return helped();

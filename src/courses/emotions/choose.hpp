@@ -45,6 +45,9 @@ class ChoiceStory : public EmotionsStage {
     int firstAnswerLine;
     int firstScene;
     std::string_view loop;  ///< heard while the child chooses; may be empty
+    /// What the movie shows from the press of the right answer until its scene, the character already taking the
+    /// answer in while its line is heard; if empty, it waits as it was.
+    std::string_view listening;
   };
 
   explicit ChoiceStory(const Script& of) : script(of) {}

@@ -152,6 +152,19 @@ TEST(Choice, AWrongAnswerIsTriedOnceAndNoneIsTakenWhileItPlays) {
   EXPECT_THAT(play.analytics("em+offense", "select"), SizeIs(1));
 }
 
+TEST(Choice, TheBearCalmsDownAsSoonAsItHearsTheRightAnswer) {
+  Play play{{.run = 2}};
+  openStory(play, 4);
+  const auto& story = play.await<ChoiceStory>();
+  play.until([&] { return story.takesAnswer(); });
+  play.events.clear();
+  play.tap(traySlot(2));
+  play.until([&] { return !play.voices().empty(); }, seconds(3));
+  ASSERT_THAT(play.voices(), ElementsAre(testing::HasSubstr("anger_2_4")));
+  EXPECT_TRUE(story.playing("listen_4"));
+  play.until([&] { return story.playing("action_4"); }, seconds(10));
+}
+
 TEST(Treatment, ThePlasterWaitsForTheTweezers) {
   Play play{{.run = 2}};
   openStory(play, 4);
