@@ -40,6 +40,16 @@ class obj_ball_rep8 : public obj_drag {
   bool once = false;  ///< flying to its basket
 };
 
+/// The fox looks on from the shore and dances when a round is full. The game has no voice and no hints, so this fox
+/// neither talks nor takes a touch.
+class obj_fox_onlooker : public Object {
+ public:
+  void create() override;
+  void animationEnd(std::string_view ended) override;
+  void cheer();
+  bool resting() const { return playing("idle"); }
+};
+
 class obj_control_numbers_repeat8 : public obj_game_control {
  public:
   void create() override;
@@ -50,7 +60,7 @@ class obj_control_numbers_repeat8 : public obj_game_control {
   void startRound();
   void basketGone();
 
-  Ref<LevelFox> fox;
+  Ref<obj_fox_onlooker> fox;
 
   std::array<int, 10> numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 };

@@ -24,7 +24,7 @@ TEST(Baskets, ABallGoesIntoItsOwnBasketOnlyAndThreeBringANewRound) {
 TEST(Baskets, TheFoxCheersEachFullRoundAndTheGameStaysSilent) {
   Play play{{.run = 2, .build = Build::Desktop}};
   play.level(Course::Numbers, "repnumbers8");
-  play.playUntil([] { return first<LevelFox>()->animation().starts_with("happy"); });
+  play.playUntil([] { return first<obj_fox_onlooker>()->animation().starts_with("happy"); });
   play.step(seconds(20));
   EXPECT_THAT(play.voices(), IsEmpty());
   EXPECT_FALSE(any<obj_dragHand>());
