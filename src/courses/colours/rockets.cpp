@@ -102,7 +102,7 @@ void obj_col_rpt6_rocket::takeOff() {
 
 void obj_col_rpt6_rocket::pathEnd() {
   destroy();
-  level.nextRocket(start);
+  level.nextRocket();
 }
 
 void obj_col_rpt6_rocket::draw(Canvas& canvas) {
@@ -296,7 +296,13 @@ void obj_control_col_rpt6::rocketFilled() {
   if (fox->resting()) fox->rejoice(2);
 }
 
-void obj_control_col_rpt6::nextRocket(Vec2 at) {
+void obj_control_col_rpt6::nextRocket() {
+  // With two rockets in the air, the first to leave the sky fills the leftmost free pad.
+  const auto free = std::ranges::find_if(kRocketSlots, [](Vec2 slot) {
+    return !any<Rocket>([slot](const Rocket& rocket) { return rocket.covers(slot); });
+  });
+  if (free == kRocketSlots.end()) return;
+  const Vec2 at = *free;
   if (++col_ind == kColoursUsed) {
     showNextButton<obj_col_rpt6_next>();
     shuffle(colors);

@@ -104,7 +104,7 @@ class obj_col_rpt6_next : public ColoursNext {
 class obj_control_col_rpt6 : public ColoursGame {
  public:
   void rocketFilled();
-  void nextRocket(Vec2 at);
+  void nextRocket();
 
   bool insp = true;  ///< the next accepted drop is praised
 

@@ -86,6 +86,20 @@ TEST(Rockets, ThreeThingsWithoutARocketDoNotStopTheGame) {
   play.playUntil([] { return movesMade() == 1; }, seconds(90));
 }
 
+TEST(Rockets, TheNextRocketStandsOnTheLeftmostFreePad) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep6");
+  play.await<obj_col_rpt6_rocket>();
+  const auto onPadAt = [](float x) {
+    return first<obj_col_rpt6_rocket>([x](const auto& rocket) { return rocket.pos.x == x; });
+  };
+  // The middle and right rockets are in the sky; the right one comes down first.
+  for (const float x : {589.f, 813.f}) onPadAt(x)->destroy();
+  first<obj_control_col_rpt6>()->nextRocket();
+  EXPECT_NE(onPadAt(589), nullptr);
+  EXPECT_EQ(onPadAt(813), nullptr);
+}
+
 TEST(Rockets, ThingsPutInARocketLandInItsWindowsBottomFirst) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep6");
