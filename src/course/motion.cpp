@@ -27,7 +27,8 @@ void Squash::start() {
 bool Squash::step() {
   if (!running()) return false;
   const bool ended = progress.step();
-  object.scale = ended ? full : full * (1 - dip * std::sin(kPi * progress.value()));
+  // Straight down and straight back up.
+  object.scale = ended ? full : full * (1 - dip * (1 - std::abs(2 * progress.value() - 1)));
   return ended;
 }
 
