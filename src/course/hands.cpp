@@ -38,9 +38,10 @@ void obj_col_rpt1_hand::animationEnd(std::string_view) {
   if (!cb_obj) {
     snd_tapCorrect();
   } else if (mtObj* item = cb_obj->get()) {
-    item->mt_enable = false;
+    // Deaf while the hand presses it, and as open to touch afterwards as it was before.
+    const bool listening = std::exchange(item->mt_enable, false);
     item->pressed();
-    item->mt_enable = true;
+    item->mt_enable = listening;
   }
   destroy();
 }

@@ -45,8 +45,9 @@ std::optional<Vec2> toAnimal(const item_repeat3& shape) { return shape.owner->po
 std::optional<Vec2> toTwin(const item_repeat4& shape) { return shape.twin()->pos; }
 std::optional<Vec2> intoContour(const item_repeat6& piece) { return piece.target; }
 
-/// Watches each rocket take its shape and fly off, and the next one land, then carries a shape along the top row to
-/// above its rocket and down into the window, past no other rocket.
+/// Watches each rocket take its shape and fly off, and the next one land, then carries a shape down out of the top
+/// row, across under the other shapes (never over one, which would look like two in one place) to above its rocket, and
+/// down into the window.
 void loadRocket(Player& player) {
   if (any<rocket_repeat7>([](const rocket_repeat7& rocket) { return rocket.alpha < 1 || rocket.placed; })) {
     return;
@@ -56,7 +57,8 @@ void loadRocket(Player& player) {
     if (shape.busy || shape.moving() || shape.alpha < 1 || !grip) return false;
     const Vec2 held = *grip - shape.pos;
     const Vec2 window = shape.rocket->pos;
-    player.trace(std::array{*grip, Vec2{window.x, shape.pos.y} + held, window + held});
+    const float lane = shape.pos.y + 95;
+    player.trace(std::array{*grip, Vec2{shape.pos.x, lane} + held, Vec2{window.x, lane} + held, window + held});
     return true;
   });
 }
