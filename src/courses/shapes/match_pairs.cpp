@@ -68,6 +68,12 @@ item_repeat4* item_repeat4::twin() const {
   return first<item_repeat4>([this](const item_repeat4& other) { return &other != this && other.name == name; });
 }
 
+// The white rim is always there, however faded the shape itself is.
+void item_repeat4::draw(Canvas& canvas) {
+  drawOutline(canvas, *this);
+  ShapesPiece::draw(canvas);
+}
+
 void item_repeat4::overlapStep() {
   item_repeat4* other = twin();
   if (!other || !overlaps(*other)) return;

@@ -41,6 +41,7 @@ class item_repeat4 : public ShapesPiece {
 
  private:
   void overlapStep() override;
+  void draw(Canvas& canvas) override;
 
   Callback onPaired;
 };
