@@ -17,6 +17,8 @@ constexpr std::array<RocketPart, 6> kPlan{{{"circle", {513, 239}},
 constexpr float kSnapDistance = 150;
 constexpr float kFullSizeDistance = 200;
 constexpr float kTrayHeight = 100;
+/// A tall piece keeps at least this width in the tray, so that the body rectangle is no sliver to a small finger.
+constexpr float kTrayWidth = 58;
 constexpr float kCarriedDepth = -110;
 /// Just behind the parts standing in the rocket and the pieces at rest.
 constexpr float kContourDepth = -9;
@@ -36,7 +38,8 @@ void item_repeat6::stand() {
 }
 
 void item_repeat6::fitIntoTray() {
-  start_sc = kTrayHeight / std::max(kTrayHeight, picture().height());
+  const Vec2 size{picture().width(), picture().height()};
+  start_sc = std::min(1.f, std::max(kTrayHeight / size.y, kTrayWidth / size.x));
   scale = both(start_sc);
 }
 

@@ -220,6 +220,26 @@ TEST(MatchShapes, TheShapeBroughtLandsOnItsTwin) {
   for (const auto& boom : all<repeat4_boom>()) EXPECT_LT(distance(boom.pos, twinAt), 2);
 }
 
+TEST(BuildRocket, EveryTrayPieceIsWideEnoughToTakeAndClearOfItsNeighbours) {
+  for (int seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    Play play{{.run = 2, .seed = seed}};
+    play.level(Course::Shapes, "repshapes6");
+    play.step();
+    std::vector<Rect> tray;
+    for (const auto& piece : all<item_repeat6>()) {
+      if (piece.busy) continue;
+      const Vec2 size = Vec2{piece.picture().width(), piece.picture().height()} * piece.scale.x;
+      EXPECT_GE(size.x, 58) << piece.name;
+      tray.push_back(Rect::around(piece.pos, size));
+    }
+    ASSERT_THAT(tray, SizeIs(4));
+    for (size_t i = 0; i < tray.size(); ++i) {
+      for (size_t j = i + 1; j < tray.size(); ++j) EXPECT_FALSE(tray[i].overlaps(tray[j]));
+    }
+  }
+}
+
 TEST(LoadRockets, ANewShapeLeavesTheSlotOfADraggedOneFree) {
   for (int seed = 1; seed <= 6; ++seed) {
     Play play{{.run = 2, .seed = seed}};
