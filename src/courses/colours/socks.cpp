@@ -13,13 +13,14 @@ constexpr Vec2 kPairPlace{497, 266};
 constexpr Vec2 kBelowFingertip{0, 30};
 constexpr Color kRimAroundWhite{187, 187, 187};
 constexpr int kReportedPairs = 3;
-/// The pair shrinks on its way, to the size of the fox's feet.
+/// The pair shrinks on its way, to the size of the socks on the fox's feet.
 constexpr float kArrivingSize = 0.4f;
-/// The worn socks are drawn to fit the paws; pulled on, each comes a little loose and snugs onto its foot.
+/// The worn socks are drawn to fit the legs; pulled on, each comes a little loose and snugs onto its foot.
 constexpr float kPulledOnSize = 1.3f;
 constexpr int kPullOnFrames = 10;
-/// Where a worn sock sits on each leg, in the leg's own space: over the foot, up to just under the body.
-constexpr Vec2 kOnTheFoot{0, 24};
+/// The worn sock is drawn in its leg's own space, its picture's middle here: over the foot and up to the body. The
+/// flying pair lands on it.
+constexpr Vec2 kSockMiddle{6, 17};
 constexpr std::array<std::string_view, 2> kLegs{"fox.leg_back", "fox.leg_front"};
 /// A sock lies flat on the rug, so its shadow is its own shape, a little down and to the right; lifted on its way
 /// to the middle, it casts it further.
@@ -112,31 +113,38 @@ obj_col_rpt3_msocks::obj_col_rpt3_msocks(Ref<obj_col_rpt3_fox> to, Color color, 
   tint = color;
 }
 
-void obj_col_rpt3_msocks::step() {
-  if (alpha == 0) return;
-  scale = both(mix(kPairSize, kArrivingSize, std::min(1.f, pathPosition() * 1.4f)));
-  // Its way runs on past the fox's feet, so the fox puts the pair on as it gets there.
-  if (!fox || pos.x > fox->pos.x) return;
-  alpha = 0;
-  fox->socks = tint;
-  fox->sockFrames = 0;
+void obj_col_rpt3_msocks::step() { scale = both(mix(kPairSize, kArrivingSize, pathPosition())); }
+
+Vec2 obj_col_rpt3_msocks::shownAt() const {
+  if (!fox || !moving()) return pos;
+  // Its way runs past the fox and out of sight, so it is drawn on a way of the same length in time that ends on
+  // the fox's feet.
+  return mix(start, fox->feet(), pathPosition());
 }
+
+void obj_col_rpt3_msocks::draw(Canvas& canvas) { drawSelf(canvas, shownAt(), look()); }
+
+void obj_col_rpt3_msocks::pathEnd() {
+  if (fox) {
+    fox->socks = tint;
+    fox->sockFrames = 0;
+  }
+  destroy();
+  onArrival();
+}
+
+Vec2 obj_col_rpt3_fox::feet() const { return mix(bone(kLegs[0]) * kSockMiddle, bone(kLegs[1]) * kSockMiddle, 0.5f); }
 
 void obj_col_rpt3_fox::draw(Canvas& canvas) {
   ColoursFox::draw(canvas);
   if (!socks) return;
   const float size = mix(kPulledOnSize, 1, std::min(1.f, float(sockFrames++) / kPullOnFrames));
-  const Affine onFoot = Affine::of(kOnTheFoot, both(size));
+  const Affine onLeg = Affine::of(kSockMiddle, both(size));
   for (const std::string_view leg : kLegs) {
-    const Affine place = bone(leg) * onFoot;
+    const Affine place = bone(leg) * onLeg;
     canvas.drawPlaced(worn, place, *socks, alpha);
     canvas.drawPlaced(wornTrim, place, kWhite, alpha);
   }
-}
-
-void obj_col_rpt3_msocks::pathEnd() {
-  destroy();
-  onArrival();
 }
 
 obj_col_rpt3_hand::obj_col_rpt3_hand(mtObj& one, mtObj& other, bool makesMove, Callback onDone)

@@ -40,6 +40,8 @@ class obj_col_rpt3_sock : public mtObj {
 class obj_col_rpt3_fox : public ColoursFox {
  public:
   void draw(Canvas& canvas) override;
+  /// Between the middles of the two worn socks, in the room.
+  Vec2 feet() const;
 
   std::optional<Color> socks;  ///< none until the first pair
   int sockFrames = 0;          ///< since the last pair went on
@@ -55,8 +57,12 @@ class obj_col_rpt3_msocks : public Scenery {
  public:
   obj_col_rpt3_msocks(Ref<obj_col_rpt3_fox> to, Color color, Callback arrived);
 
+  /// Where it is drawn: on its way from the middle of the rug to the fox's feet.
+  Vec2 shownAt() const;
+
  private:
   void step() override;
+  void draw(Canvas& canvas) override;
   void pathEnd() override;
 
   Ref<obj_col_rpt3_fox> fox;

@@ -335,7 +335,7 @@ TEST(Socks, TheNextSocksDropInBehindTheFlyingPairAndWaitForTheFoxsLaugh) {
   EXPECT_EQ(count<obj_col_rpt3_sock>(), 4);
 }
 
-TEST(Socks, TheFoxPutsOnEachPairThatStaysInSightOnItsWay) {
+TEST(Socks, EachPairFliesInSightOntoTheFoxsFeetAndOnlyThenIsWorn) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep3");
   const auto& fox = play.await<obj_col_rpt3_fox>();
@@ -343,13 +343,20 @@ TEST(Socks, TheFoxPutsOnEachPairThatStaysInSightOnItsWay) {
   for (int pair = 1; pair <= 2; ++pair) {
     const Color asked = kColours[level.pass.colour()].display;
     bool cutOff = false;
+    bool wornEarly = false;
+    float lastGap = 0;
     play.playUntil([&] {
       for (const auto& flying : all<obj_col_rpt3_msocks>()) {
-        cutOff |= flying.alpha > 0 && view().intersection(flying.box()) != flying.box();
+        const Rect shown = flying.box().moved(flying.shownAt() - flying.pos);
+        cutOff |= view().intersection(shown) != shown;
+        wornEarly |= fox.socks == asked;
+        lastGap = distance(flying.shownAt(), fox.feet());
       }
       return fox.socks == asked && movesMade() == pair;
     });
     EXPECT_FALSE(cutOff) << "pair " << pair;
+    EXPECT_FALSE(wornEarly) << "pair " << pair;
+    EXPECT_LT(lastGap, 12) << "pair " << pair;
   }
 }
 
