@@ -21,8 +21,9 @@ constexpr Placed kSets[][kThings]{
     {{"jacket", {168, 198}}, {"apple", {359, 335}}, {"shoes", {709, 418}}, {"socks", {398, 438}}, {"camera", {331, 108}}}};
 // clang-format on
 // The sky things hang by their straps from the branch above them, the jacket from a peg in the trunk; the rest stand
-// or lie on the grass, the stump or the rock. The umbrella lies open on its side and the magnifier flat, each on its
-// own shadow, so that neither seems to float; the child lifts them upright.
+// or lie on the grass, the stump or the rock. The open umbrella rests tipped over on its handle and the rim of its
+// canopy, and the magnifier lies flat, each on its own shadow, so that neither seems to float; the child lifts them
+// upright.
 struct Resting {
   std::string_view name;
   obj_way2_item::Rest rest;
@@ -32,7 +33,7 @@ struct Resting {
 constexpr Resting kRests[]{{"binoculars", obj_way2_item::Rest::Cord},
                            {"camera", obj_way2_item::Rest::Cord},
                            {"jacket", obj_way2_item::Rest::Peg},
-                           {"umbrella", obj_way2_item::Rest::Ground, 74, 48},
+                           {"umbrella", obj_way2_item::Rest::Ground, -52, 34},
                            {"magnifier", obj_way2_item::Rest::Ground, 20, 40}};
 constexpr float kBranchY = 40;     ///< inside the branch, over the hanging things
 constexpr float kStrapAbove = 50;  ///< from a hanging thing's middle to the top of its strap
