@@ -28,6 +28,11 @@ constexpr float kBubbleBurst = 0.2f;
 constexpr float kBubbleRadius = 78;
 constexpr Color kBubbleMist{236, 246, 255};
 constexpr float kBubbleMistAlpha = 0.6f;
+/// A grey thing would fade into the pale mist and sky, so it gets less mist behind it and a slate rim.
+constexpr int kGrey = 6;
+constexpr float kMistBehindGrey = 0.3f;
+constexpr Color kGreyRim{84, 92, 108};
+constexpr float kGreyRimWidth = 2.5f;
 /// The empty bubbles come down from above the sky over the intro, the nearest first, and are in place as it ends.
 constexpr Vec2 kBubbleDriftFrom{160, -210};
 constexpr float kBubbleDrift = 1 / 90.f;
@@ -191,8 +196,11 @@ void obj_col_rpt6_item::draw(Canvas& canvas) {
   const Rect body = box();
   const float fits = std::max(body.width(), body.height()) / kBubbleHolds;
   // A misty inside behind the thing: a rocket that flies past reads as passing behind the bubble, not through it.
+  const bool grey = col == kGrey;
   if (bubble > 0)
-    canvas.circle(body.centre(), kBubbleRadius * fits * bubble, kBubbleMist, kBubbleMistAlpha * alpha * bubble);
+    canvas.circle(body.centre(), kBubbleRadius * fits * bubble, kBubbleMist,
+                  (grey ? kMistBehindGrey : kBubbleMistAlpha) * alpha * bubble);
+  if (grey) drawOutline(canvas, *this, kGreyRim, kGreyRimWidth, alpha);
   drawSelf(canvas);
   if (bubble <= 0 && pop <= 0) return;
   const Picture& round = sprite("spr_col_rpt6_suit");  // the clear space bubble
