@@ -57,7 +57,12 @@ void obj_way3_fox::askForFood(Callback onEnd) {
 }
 
 void obj_way3_fox::rest() {
-  if (!eat) play("idle");
+  if (!eat) restAtEase();
+}
+
+void obj_way3_fox::restAtEase() {
+  play("idle");
+  if (fed) frame = kContentFrom;
 }
 
 void obj_way3_fox::eatDish() {
@@ -69,9 +74,11 @@ void obj_way3_fox::eatDish() {
   col_fox_help = col_fox_abort_help = false;
   speakLine(choose({"colors/way3_mmm", "colors/way3_yammi"}));
   eat = true;
+  fed = false;
 }
 
 void obj_way3_fox::thank() {
+  fed = true;
   play(choose({"fun_1", "fun_3"}));
   speakLine("colors/way3_thank");
   snd_foxHappy();
@@ -84,8 +91,9 @@ void obj_way3_fox::pressed() {
 }
 
 void obj_way3_fox::animationEnd(std::string_view ended) {
+  if (ended == "idle" && fed) frame = kContentFrom;
   if (isOneOf(ended, "idle", "speak")) return;
-  play("idle");
+  restAtEase();
   if (std::exchange(eat, false)) level.dishEaten();
 }
 

@@ -38,10 +38,15 @@ class obj_way3_fox : public obj_col_gameFox {
   void thank();
 
   bool eat = false;  ///< an eating animation runs
+  bool fed = false;  ///< has eaten up a meal, and not yet started on the next
+
+  /// Its rest opens on a hungry look, which has eased away by here; once fed, it rests from here on, content.
+  static constexpr float kContentFrom = 54;
 
  private:
   void pressed() override;
   void animationEnd(std::string_view ended) override;
+  void restAtEase();
 
   obj_way_control_3& level;
 };

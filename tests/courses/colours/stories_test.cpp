@@ -121,6 +121,24 @@ TEST(Meal, FiveDishesMakeAMealAndOnlyTheFirstMealIsReported) {
   EXPECT_THAT(play.analytics("clrs+meal", "loop"), ElementsAre("loop,2"));
 }
 
+TEST(Meal, TheFoxThatHasEatenUpItsMealRestsContentAndNotHungry) {
+  Play play;
+  play.level(Course::Colours, "way3");
+  const auto& fox = play.await<obj_way3_fox>();
+  play.playUntil([&] { return fox.fed; });
+  bool hungry = false;
+  bool rested = false;
+  // The thanks, the new meal and a whole round of its rest, before any hint.
+  for (int frame = 0; frame < 250; ++frame) {
+    play.step(1);
+    rested |= fox.playing("idle");
+    hungry |= fox.playing("idle") && fox.frame < obj_way3_fox::kContentFrom;
+  }
+  EXPECT_TRUE(rested);
+  EXPECT_FALSE(hungry);
+  EXPECT_TRUE(fox.fed);
+}
+
 TEST(Witch, TheIntroTellsItsStoryAndLeadsToRed) {
   Play play;
   play.level(Course::Colours, "col_1");
