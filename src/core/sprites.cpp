@@ -7,6 +7,7 @@
 
 #include "core/log.hpp"
 #include "core/shared.hpp"
+#include "engine/gfx/graphics.hpp"
 #include "engine/services.hpp"
 #include "engine/store/files.hpp"
 
@@ -161,6 +162,7 @@ void obj_loader::load() {
   }
   freeRoomPictures();
   putAsideUnshown(nextFiles);
+  graphics().renderer.letGoOfDeleted();
   // The heap never shrinks by itself (see the window's set-up), and rooms leave holes of every size in it: what is
   // free goes back to the system, so that a long run holds no more than its heaviest room. Once before the next
   // room's pictures, or the change would hold the last room's freed pages and the next room's new ones together, and

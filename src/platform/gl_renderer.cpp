@@ -152,6 +152,26 @@ class Program {
   std::map<std::string, GLint, std::less<>> locations;
 };
 
+/// The software driver keeps what a batch of draws read until it takes that batch's slot for a new one, and a room
+/// drawn straight into the window may not do so again before it ends: a texture deleted after it was drawn kept its
+/// storage as long, 25 MiB for the first pages of the home tree's film. A few tiny batches, each sent off alone, turn
+/// those slots over. They draw into a texture of their own, through whatever program and the first three vertices
+/// that are bound.
+void turnOverDriverBatches() {
+  GLuint tiny = 0;
+  glGenTextures(1, &tiny);
+  glBindTexture(GL_TEXTURE_2D, tiny);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tiny, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glViewport(0, 0, 1, 1);
+  for (int batch = 0; batch < 4; ++batch) {
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glFlush();
+  }
+  glDeleteTextures(1, &tiny);
+}
+
 void GlTexture::moveToRoomForCopies(GLuint drawer) {
   // Given a filter that reads smaller copies, the driver makes the storage of a new texture large enough for all of
   // them at once. Else it would move the texture into such storage when the copies are first read, and keep both.
@@ -168,6 +188,7 @@ void GlTexture::moveToRoomForCopies(GLuint drawer) {
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, 0);
   glDeleteTextures(1, &id);
+  turnOverDriverBatches();
   id = whole;
   if (framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -377,5 +398,17 @@ Image GlRenderer::readWindow() const {
 }
 
 void GlRenderer::finish() const { glFinish(); }
+
+void GlRenderer::letGoOfDeleted() {
+  const std::array corner{Vertex::of({0, 0}, kWhite, 1, {0, 0}), Vertex::of({1, 0}, kWhite, 1, {1, 0}),
+                          Vertex::of({0, 1}, kWhite, 1, {0, 1})};
+  glBufferData(GL_ARRAY_BUFFER, sizeof corner, corner.data(), GL_STREAM_DRAW);
+  impl->programs.try_emplace({nullptr, false}, nullptr, false).first->second.use({}, {2, 2, -1, -1});
+  GLuint drawer = 0;
+  glGenFramebuffers(1, &drawer);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawer);
+  turnOverDriverBatches();
+  glDeleteFramebuffers(1, &drawer);
+}
 
 }  // namespace brevik

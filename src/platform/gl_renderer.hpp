@@ -19,6 +19,7 @@ class GlRenderer : public Renderer {
   std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba) override;
   void draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
   void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
+  void letGoOfDeleted() override;
 
   Image readWindow() const;
   /// Waits until everything asked for has been drawn.

@@ -106,6 +106,8 @@ class Renderer {
   virtual void draw(Texture& /*target*/, Rect /*area*/, std::span<const Batch>, std::span<const Vertex>) {}
   /// The same into the window: a picture of `port` pixels, scaled to fit with bars.
   virtual void drawToWindow(Vec2 /*port*/, Rect /*area*/, std::span<const Batch>, std::span<const Vertex>) {}
+  /// Lets the device give back the storage of textures deleted since it last drew.
+  virtual void letGoOfDeleted() {}
 };
 
 }  // namespace brevik
