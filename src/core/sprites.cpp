@@ -1,13 +1,12 @@
 #include "core/sprites.hpp"
 
-#include <malloc.h>
-
 #include <set>
 #include <utility>
 
 #include "core/log.hpp"
 #include "core/shared.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/heap.hpp"
 #include "engine/services.hpp"
 #include "engine/store/files.hpp"
 
@@ -35,12 +34,6 @@ Picture placeholderFor(std::string_view path) {
   if (!original) original = loadPicture("builtin/spr_placeholder.png");
   if (!original) original = makePicture({{.width = 1, .height = 1, .density = 1 / 96.f}, {128, 128, 128, 128}});
   return original.asPlaceholder(path);
-}
-
-void giveBackFreeMemory() {
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-  malloc_trim(0);
-#endif
 }
 
 void hold(std::string_view name, const Picture& picture, bool persistent) {

@@ -2,12 +2,13 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/heap.hpp"
 
 namespace brevik {
 namespace {
@@ -277,10 +278,7 @@ struct GlRenderer::Impl {
   /// of its kind fits: a film that shows several large pages small held each of them about twice. What is free goes
   /// back once the batches are drawn.
   void giveBackOldStorage() {
-    if (!std::exchange(madeCopies, false)) return;
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    malloc_trim(0);
-#endif
+    if (std::exchange(madeCopies, false)) giveBackFreeMemory();
   }
 
   /// Textures hold their top row first; the window has it last.
