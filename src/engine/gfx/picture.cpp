@@ -73,19 +73,28 @@ void layOutStill(Art& art, const ImageInfo& info, int frames) {
   art.opaque = info.opaque;
 }
 
-/// Runs `work` for each index below `count`, on as many workers as there are processors to use.
-void sideBySide(size_t count, bool parallel, const std::function<void(size_t)>& work) {
-  std::atomic<size_t> next = 0;
-  const auto worker = [&] {
-    for (size_t i = next++; i < count; i = next++) work(i);
-  };
-  std::vector<std::jthread> workers;
-  if (parallel && count > 1) {
-    while (workers.size() < std::min(count, processorsToUse())) workers.emplace_back(worker);
-  } else {
-    worker();
+/// Runs `work` for each index below `count`: on as many workers as there are processors to use, which it waits for
+/// when it goes, or at once when not `parallel`.
+class SideBySide {
+ public:
+  SideBySide(size_t count, bool parallel, std::function<void(size_t)> work) : count(count), work(std::move(work)) {
+    if (!parallel || count < 2) {
+      run();
+    } else {
+      while (workers.size() < std::min(count, processorsToUse())) workers.emplace_back([this] { run(); });
+    }
   }
-}
+
+ private:
+  void run() {
+    for (size_t i = next++; i < count; i = next++) work(i);
+  }
+
+  size_t count;
+  std::function<void(size_t)> work;
+  std::atomic<size_t> next = 0;
+  std::vector<std::jthread> workers;  ///< last, so that they are done before the rest goes
+};
 
 bool isAside(const Page& page) { return !page.texture && !page.file.empty(); }
 
@@ -197,22 +206,12 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
 
   const Files& disk = files();
   const bool wantPixels = graphics().renderer.drawsPixels();
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t i = next++; i < todo.size(); i = next++) {
-      auto& [key, job] = *todo[i];
-      job.file = unpack(disk, key.first, wantPixels);
-      job.done = true;
-      job.done.notify_one();
-    }
-  };
-  std::vector<std::jthread> workers;
-  if (wantPixels && todo.size() > 1) {
-    const size_t count = std::min<size_t>(todo.size(), processorsToUse());
-    while (workers.size() < count) workers.emplace_back(work);
-  } else {
-    work();
-  }
+  const SideBySide unpacking(todo.size(), wantPixels, [&](size_t i) {
+    auto& [key, job] = *todo[i];
+    job.file = unpack(disk, key.first, wantPixels);
+    job.done = true;
+    job.done.notify_one();
+  });
   // Each file goes to the device as soon as it is ready, while the workers unpack the rest.
   for (auto* entry : todo) {
     auto& [key, job] = *entry;
@@ -252,7 +251,7 @@ void bringBack(std::span<const Picture> pictures) {
   const Files& disk = files();
   const bool wantPixels = graphics().renderer.drawsPixels();
   std::vector<std::optional<Image>> images(pages.size());
-  sideBySide(pages.size(), wantPixels, [&](size_t i) { images[i] = unpackPage(disk, pages[i]->file, wantPixels); });
+  SideBySide(pages.size(), wantPixels, [&](size_t i) { images[i] = unpackPage(disk, pages[i]->file, wantPixels); });
   for (size_t i = 0; i < pages.size(); ++i) pages[i]->texture = upload(std::exchange(images[i], {}));
 }
 
