@@ -36,8 +36,8 @@ std::string chunk(std::string_view type, std::string_view data) {
   return bigEndian(uint32_t(data.size())) + body + bigEndian(checksum(body));
 }
 
-bool readLayout(std::string_view text, ImageInfo& info) {
-  std::istringstream in{std::string(text)};
+/// Reads what our own text chunk says of the picture; what follows it in `in` is the bands'.
+bool readLayout(std::istream& in, ImageInfo& info) {
   in >> info.density >> info.frames >> info.size.x >> info.size.y >> info.trim.x >> info.trim.y >> info.opaque;
   return in && info.density > 0 && info.frames > 0;
 }
@@ -120,9 +120,8 @@ std::optional<Bands> findBands(std::string_view bytes, const ImageInfo& info) {
       bands.channels = data[9] == PNG_COLOR_TYPE_RGB ? 3 : 4;
     } else if (type == "tEXt" && data.starts_with(kKeyword)) {
       std::istringstream in{std::string(data.substr(kKeyword.size()))};
-      ImageInfo ignored;
-      in >> ignored.density >> ignored.frames >> ignored.size.x >> ignored.size.y >> ignored.trim.x >> ignored.trim.y >>
-          ignored.opaque >> bands.rows;
+      ImageInfo layout;
+      if (!readLayout(in, layout) || !(in >> bands.rows)) return {};
       for (size_t start = 0; in >> start;) bands.starts.push_back(start);
     } else if (type == "IDAT") {
       bands.stream = data;
@@ -233,7 +232,8 @@ std::optional<ImageInfo> inspectPng(std::string_view bytes) {
       info.width = int(bigEndian(data));
       info.height = int(bigEndian(data.substr(4)));
     } else if (type == "tEXt" && data.starts_with(kKeyword)) {
-      if (!readLayout(data.substr(kKeyword.size()), info)) return {};
+      std::istringstream in{std::string(data.substr(kKeyword.size()))};
+      if (!readLayout(in, info)) return {};
     } else if (type == "IEND" && info.width > 0 && info.height > 0) {
       return info;
     }
