@@ -12,14 +12,13 @@ namespace {
 constexpr Frames kAfterCutHint = seconds(12);
 constexpr Vec2 kFeet{0, -36};
 
-/// "happy_2_1" gives "happy_2_2".
+}  // namespace
+
 std::string nextPhase(std::string_view animation) {
   std::string next(animation);
   ++next.back();
   return next;
 }
-
-}  // namespace
 
 void obj_col_gameFox::create() {
   if (!start_sprite) start_sprite = sprite("spr_col_fox");

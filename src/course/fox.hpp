@@ -40,6 +40,9 @@ class obj_col_gameFox : public mtObj {
   Ref<VoiceQueue> queue;
 };
 
+/// The next phase of a chain of animations: "happy_2_1" gives "happy_2_2".
+std::string nextPhase(std::string_view animation);
+
 /// Every fox in the room speaks. False, and no callback, when there is no fox or no line.
 bool foxSpeak(const Lines& lines, const Callback& onEnd = {});
 void foxLol(const Callback& onEnd = {});

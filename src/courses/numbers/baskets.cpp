@@ -84,10 +84,7 @@ void obj_fox_onlooker::cheer() { play(coinFlip() ? "happy_2_1" : "happy_1_1"); }
 void obj_fox_onlooker::animationEnd(std::string_view ended) {
   if (!ended.starts_with("happy_")) return;
   // Each happy chain runs _1, _2, _3, then the fox rests again.
-  if (ended.ends_with("_3")) return play("idle");
-  std::string next(ended);
-  ++next.back();
-  play(next);
+  play(ended.ends_with("_3") ? "idle" : nextPhase(ended));
 }
 
 void obj_control_numbers_repeat8::create() {
