@@ -70,6 +70,45 @@ TEST(LearnNumber, TheHintHandLandsOnEveryNumber) {
   }
 }
 
+TEST(LearnNumber, ATapOnTheNumberTakesTheHintHandAway) {
+  Play play{{.run = 1, .voices = false}};
+  play.level(Course::Numbers, "numbers3");
+  play.await<obj_tapHand>();
+  play.step(5);
+  play.tap(*first<obj_num>());
+  EXPECT_FALSE(any<obj_tapHand>());
+}
+
+TEST(LearnNumber, TheFoxInWaterOrBoatBlendsIntoItsCheerOnlyFromItsWaitingPose) {
+  const struct {
+    int n;
+    std::string_view speech, waiting;
+  } foxes[] = {{7, "speak_1_1_water", "idle_2_water"}, {0, "speak_2_1_boat", "idle_board_boat"}};
+  for (const auto& [n, speech, waiting] : foxes) {
+    for (const bool waited : {false, true}) {
+      Play play;
+      play.level(Course::Numbers, fmt::format("numbers{}", n));
+      auto& fox = play.await<obj_fox_numbers>();
+      const std::string_view before = waited ? waiting : speech;
+      play.until([&] { return fox.playing(before); }, seconds(300));
+      play.step(40);
+      ASSERT_TRUE(fox.playing(before)) << n;
+      play.tap(*first<obj_num>());
+      play.step(8);
+      // The same skeleton, never posed, shows the cheer with no blend.
+      Skeleton unblended(fox.picture().art().skeleton);
+      unblended.play(fox.animation());
+      const auto& blended = fox.skeleton()->pose(fox.frame).bones;
+      const auto& plain = unblended.pose(fox.frame).bones;
+      float apart = 0;
+      for (size_t bone = 0; bone < plain.size(); ++bone) {
+        apart = std::max(apart, distance(blended[bone].offset, plain[bone].offset));
+      }
+      EXPECT_EQ(apart > 0.01f, waited) << n << (waited ? " waiting" : " speaking");
+    }
+  }
+}
+
 TEST(LearnNumber, AFingerFarAheadSkipsNoPoints) {
   Play play;
   play.level(Course::Numbers, "numbers7");
