@@ -242,6 +242,32 @@ TEST(Starfish, AThirdCardWaitsAndEachPairCountsOnce) {
   EXPECT_THAT(play.analytics("dig+star", "find_match"), SizeIs(4));
 }
 
+TEST(Starfish, AHintNeverPointsAtAPairThatIsFadingAway) {
+  Play play;
+  play.level(Course::Numbers, "repnumbers3");
+  auto& table = play.await<obj_control_numbers_repeat3>();
+  const auto matched = [](const obj_zvezda_rep3& card) { return card.del; };
+  const auto hintNow = [&] {
+    table.hintTimer.start(1_frames);
+    play.step(2);
+  };
+  play.playUntil([&] { return any<obj_zvezda_rep3>(matched) && count<obj_zvezda_rep3>() > 2; });
+  hintNow();
+  EXPECT_EQ(count<obj_tapHand>(), 2);
+  for (const auto& hand : all<obj_tapHand>()) {
+    EXPECT_FALSE(nearest<obj_zvezda_rep3>(hand.start)->del);
+  }
+
+  play.playUntil([&] { return count<obj_zvezda_rep3>(matched) == 2 && count<obj_zvezda_rep3>() == 2; });
+  destroyAll<obj_tapHand>();
+  hintNow();
+  EXPECT_FALSE(any<obj_tapHand>()) << "the last pair is found";
+  play.until([] { return !any<obj_zvezda_rep3>(); });
+  destroyAll<obj_tapHand>();
+  hintNow();
+  EXPECT_FALSE(any<obj_tapHand>()) << "the table is empty";
+}
+
 TEST(Pearls, OnlyTheRoundsColourIsThreaded) {
   Play play;
   play.level(Course::Numbers, "repnumbers4");
