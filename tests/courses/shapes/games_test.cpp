@@ -371,6 +371,7 @@ TEST(FindShapes, AFoundObjectCountsOnceAndTheCircleComesFirstOfSeven) {
   play.tap({242, 125});
   play.tap({600, 150});
   EXPECT_THAT(play.analytics("shape+shape_find", "match_task"), ElementsAre("match_task_<1>_item_<1>,0"));
+  EXPECT_FALSE(any<ShapesEffect>()) << "a find is marked by its white rim alone";
 
   std::set<std::string> scenes;
   Player player{play};
