@@ -172,7 +172,9 @@ TEST(Presents, EveryThingWaitsOnTheFloorNotOnTheWall) {
       for (const auto& thing : all<obj_col_cons2_item>()) {
         EXPECT_GT(thingFoot(thing, thing.pos, 1).y, 150) << thing.picture().name();
       }
-      child.play(seconds(12));
+      // The child places this round's three, however long the fox takes to ask.
+      for (int second = 0; second < 60 && any<obj_col_cons2_item>([](const auto& item) { return !item.hit; }); ++second)
+        child.play(seconds(1));
     }
   }
 }
