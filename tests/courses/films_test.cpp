@@ -5,6 +5,8 @@
 
 #include "courses/colours/witch.hpp"
 #include "courses/emotions/films.hpp"
+#include "courses/numbers/clean_digit.hpp"
+#include "courses/numbers/meet_number.hpp"
 #include "courses/numbers/voyage_movies.hpp"
 #include "courses/shapes/movies.hpp"
 #include "support/play.hpp"
@@ -24,26 +26,42 @@ Scene animationOf() {
   };
 }
 
+/// The stage of a number's lesson: its splash, then the meeting with the number, up to the cleaning.
+std::string lessonStage() {
+  return any<obj_control_learn2>() ? "cleaning" : any<obj_control_learn1>() ? "meeting" : "splash";
+}
+
 struct Film {
   Course course;
-  std::string_view level;
+  std::string level;
   Scene scene;
   bool played = false;  ///< a story that waits for the child: the built-in player plays it
+  std::function<bool()> over = [] { return false; };  ///< the film ends here, or with its room
 };
 
-const Film kFilms[] = {
-    {Course::Colours, "way1", {}, true},
-    {Course::Colours, "way2", {}, true},
-    {Course::Colours, "way3", {}, true},
-    {Course::Colours, "col_1", animationOf<obj_col_intro_mov>()},
-    {Course::Colours, "col_35", animationOf<obj_col_outro_mov>()},
-    {Course::Shapes, "shapes1", animationOf<obj_anim>()},
-    {Course::Shapes, "shapes23", animationOf<obj_anim_outro>()},
-    {Course::Numbers, "numbersintro1", animationOf<obj_bg_num_intro>()},
-    {Course::Numbers, "numoutro1", animationOf<obj_bg_num_outro>()},
-    {Course::Emotions, "emotions1", animationOf<obj_intro_em>()},
-    {Course::Emotions, "emotions2", animationOf<obj_em_autro>()},
-};
+/// The movies around each course, the colours stories, the emotions stories and the splash before each number.
+std::vector<Film> films() {
+  std::vector<Film> all{
+      {Course::Colours, "way1", {}, true},
+      {Course::Colours, "way2", {}, true},
+      {Course::Colours, "way3", {}, true},
+      {Course::Colours, "col_1", animationOf<obj_col_intro_mov>()},
+      {Course::Colours, "col_35", animationOf<obj_col_outro_mov>()},
+      {Course::Shapes, "shapes1", animationOf<obj_anim>()},
+      {Course::Shapes, "shapes23", animationOf<obj_anim_outro>()},
+      {Course::Numbers, "numbersintro1", animationOf<obj_bg_num_intro>()},
+      {Course::Numbers, "numoutro1", animationOf<obj_bg_num_outro>()},
+      {Course::Emotions, "emotions1", animationOf<obj_intro_em>()},
+      {Course::Emotions, "emotions2", animationOf<obj_em_autro>()},
+  };
+  for (int story = 1; story <= 10; ++story)
+    all.push_back({Course::Emotions, fmt::format("repemotions{}", story), {}, true});
+  for (int number = 0; number <= 10; ++number) {
+    all.push_back({Course::Numbers, fmt::format("numbers{}", number), lessonStage, true,
+                   [] { return lessonStage() == "cleaning"; }});
+  }
+  return all;
+}
 
 /// Less than this unheard at a line's end is the tail of its last frame, not a cut.
 constexpr double kLastFrame = 2.0 / 30;
@@ -53,7 +71,7 @@ class Slots {
  public:
   explicit Slots(Scene scenes) : scene(scenes ? std::move(scenes) : [] { return std::string(); }) {}
 
-  /// After each frame; `starting` false once the film has handed over to the next room.
+  /// After each frame; `starting` false once the film has ended, and the lines still heard are out of it.
   void watch(int frame, bool starting) {
     if (starting) {
       for (const auto& player : all<obj_fsnd>()) {
@@ -61,6 +79,8 @@ class Slots {
           continue;
         const auto stream = Stream::open(player.f_name);
         lines.push_back({player.name, player.sound, frame, scene(), stream ? stream->seconds() : 0});
+        if (lines.back().length <= 0)
+          faults.push_back(fmt::format("{} has no length in {}", player.name, player.f_name));
       }
     }
     std::vector<const Line*> heard;
@@ -76,7 +96,7 @@ class Slots {
       }
       line.heard = mixer().position(line.sound);
       heard.push_back(&line);
-      if (starting && !std::exchange(line.strayed, scene() != line.scene) && line.strayed) {
+      if (!std::exchange(line.strayed, scene() != line.scene) && line.strayed) {
         faults.push_back(fmt::format("{}, spoken from frame {} in \"{}\", runs on into \"{}\" at frame {}", line.id,
                                      line.from, line.scene, scene(), frame));
       }
@@ -115,7 +135,7 @@ class Slots {
 };
 
 TEST(Films, EveryLineIsHeardWholeInItsOwnSlot) {
-  for (const Film& film : kFilms) {
+  for (const Film& film : films()) {
     SCOPED_TRACE(film.level);
     Play play;
     play.level(film.course, film.level);
@@ -127,7 +147,7 @@ TEST(Films, EveryLineIsHeardWholeInItsOwnSlot) {
     for (int after = 0; after < 3; ++frame) {
       ASSERT_LT(frame, seconds(300)) << "the film does not end";
       film.played ? player.step() : play.step();
-      const bool ended = world().visits() != visit;
+      const bool ended = world().visits() != visit || film.over();
       after += ended;
       slots.watch(frame, !ended);
     }
