@@ -71,9 +71,9 @@ class Slots {
  public:
   explicit Slots(Scene scenes) : scene(scenes ? std::move(scenes) : [] { return std::string(); }) {}
 
-  /// After each frame; `starting` false once the film has ended, and the lines still heard are out of it.
-  void watch(int frame, bool starting) {
-    if (starting) {
+  /// After each frame; `inFilm` false once the film has ended, and the lines still heard are out of it.
+  void watch(int frame, bool inFilm) {
+    if (inFilm) {
       for (const auto& player : all<obj_fsnd>()) {
         if (!mixer().isPlaying(player.sound) || std::ranges::find(lines, player.sound, &Line::sound) != lines.end())
           continue;
