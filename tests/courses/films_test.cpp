@@ -33,13 +33,14 @@ std::string lessonStage() {
 
 struct Film {
   Course course;
-  std::string level;
+  std::string level;  ///< or "break": the eye-gymnastics break that follows the level before
   Scene scene;
   bool played = false;  ///< a story that waits for the child: the built-in player plays it
   std::function<bool()> over = [] { return false; };  ///< the film ends here, or with its room
 };
 
-/// The movies around each course, the colours stories, the emotions stories and the splash before each number.
+/// The movies around each course, the colours stories, the eye-gymnastics break, the emotions stories and the splash
+/// before each number.
 std::vector<Film> films() {
   std::vector<Film> all{
       {Course::Colours, "way1", {}, true},
@@ -53,6 +54,7 @@ std::vector<Film> films() {
       {Course::Numbers, "numoutro1", animationOf<obj_bg_num_outro>()},
       {Course::Emotions, "emotions1", animationOf<obj_intro_em>()},
       {Course::Emotions, "emotions2", animationOf<obj_em_autro>()},
+      {Course::Colours, "break"},
   };
   for (int story = 1; story <= 10; ++story)
     all.push_back({Course::Emotions, fmt::format("repemotions{}", story), {}, true});
@@ -138,7 +140,16 @@ TEST(Films, EveryLineIsHeardWholeInItsOwnSlot) {
   for (const Film& film : films()) {
     SCOPED_TRACE(film.level);
     Play play;
-    play.level(film.course, film.level);
+    if (film.level == "break") {
+      play.level(film.course, 4);
+      play.step();
+      shared().gymnastic = true;
+      colNextLvl(Walk::Yes);
+      play.step();
+      ASSERT_EQ(currentRoom(), Room::rm_gymnastic);
+    } else {
+      play.level(film.course, film.level);
+    }
     const int visit = world().visits();
     Slots slots(film.scene);
     Player player(play);
