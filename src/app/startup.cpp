@@ -26,7 +26,7 @@ void checkVoicePack(Shared& state) {
 
 void unlockLevels(Shared& state) {
   dialogs().showMessage("LVLS are unlocked");
-  if (state.profile) state.profile->set("colors_p", 46).set("shapes_p", 32).set("emotions_p", 12).set("numbers_p", 20);
+  if (state.profile) unlockAllLevels(*state.profile);
 }
 
 }  // namespace

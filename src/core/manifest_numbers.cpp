@@ -58,6 +58,8 @@ Manifest learnPictures(const std::string& text) {
 }
 
 Manifest colouringPictures() {
+  // "spr_setka" is the honeycomb alone. The board draws "spr_ramka", which carries the honeycomb itself, so nothing
+  // draws the bare one; it stays listed for the room's full set, and is baked small.
   return Manifest{{"spr_fg1", "plan1.png"},   {"spr_bg1", "plan2.png"},       {"spr_ramka", "ramka.png"},
                   {"spr_setka", "setka.png"}, {"spr_hexagon", "l_white.png"}, {"spr_fox", "fox_cube.json"}} +
          series("spr_num_{}", "n_{}.png", 1, 6) +

@@ -87,7 +87,7 @@ Manifest ownPictures(Room room) {
                                            {"spr_shape_{}1", "rep9_{}2.png"},
                                            {"spr_shape_{}2", "rep9_{}3.png"},
                                            {"spr_rep9BG_{}", "bg_{}.png"}})) +
-             one("spr_blink", "repeat9/found.json") + one("spr_found_star", "repeat9/found_star.png") + gameTile(1);
+             gameTile(1);
     case Room::rm_shapes_outro:
       return one("spr_outro", "outro/mov_6.json");
     default:

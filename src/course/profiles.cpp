@@ -34,7 +34,10 @@ std::string newGuid() {
 
 void makeStandardProfile() {
   shared().show_hi = false;
-  makeCurrent(createPlayer("Quillo", "0", kFoxAvatar));
+  Record record = createPlayer("Quillo", "0", kFoxAvatar);
+  // The developers' build starts with every level open, also on its first start, when the profile comes later.
+  if (build() == Build::Desktop) saveProfile(unlockAllLevels(record));
+  makeCurrent(std::move(record));
 }
 
 }  // namespace
@@ -51,6 +54,15 @@ Record createPlayer(std::string_view name, const Record::Value& age, int icon) {
   record.set("alphabet_p", 0).set("last_l", 0).set("last_w", 0).set("guid", newGuid());
   saveProfile(record);
   return record;
+}
+
+Record& unlockAllLevels(Record& record) {
+  // Past the last of its own levels the numbers course holds the baskets, which never end: its extra learn
+  // levels open only by being opened here.
+  return record.set("colors_p", 46)
+      .set("shapes_p", 32)
+      .set("emotions_p", 12)
+      .set("numbers_p", getLevelCount(Course::Numbers) - 1);
 }
 
 std::vector<std::string> getProfiles() {

@@ -13,6 +13,8 @@ bool isGuid(std::string_view text);
 
 /// Makes and saves a profile, without making it current.
 Record createPlayer(std::string_view name, const Record::Value& age, int icon);
+/// Opens every level of every course, in memory.
+Record& unlockAllLevels(Record& record);
 /// The guids of the saved profiles.
 std::vector<std::string> getProfiles();
 /// Nothing when `guid` is none, or its file cannot be read in so many tries.

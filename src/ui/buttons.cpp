@@ -59,11 +59,11 @@ void obj_btn::released() {
 }
 
 void obj_btn::step() {
-  // A button that is switched off while held misses its release, and would leave the whole room deaf.
-  if (locking && !(mt_devId_p && input().held(*mt_devId_p))) {
-    const bool enabled = mt_enable;
+  // A press that no finger makes (a hint hand's) never lifts, and would leave the whole room deaf. A button
+  // that is switched off hears no lift: the level that switched it off has the room's touches until it is on
+  // again, and the dispatcher then gives it the release it missed.
+  if (locking && mt_enable && !(mt_devId_p && input().held(*mt_devId_p))) {
     obj_btn::released();
-    mt_enable = enabled;
     mt_devId_p.reset();
   }
   if (down) squash();

@@ -98,7 +98,7 @@ TEST(Manifests, EachRoomListsAsManyPicturesAsItsLevelNeeds) {
       {rm_shapes_repeat6, 17},
       {rm_shapes_repeat7, 17},
       {rm_shapes_repeat8, 31},
-      {rm_shapes_repeat9, 32},
+      {rm_shapes_repeat9, 30},
       {rm_emotions_intro, 1},
       {rm_emotions_outro, 1},
       {rm_emotions_repeat1, 17},

@@ -80,11 +80,15 @@ TEST(PushButton, ActsInItsEighthFrameAndKeepsOthersDeafWhileHeld) {
   stage.tap(other.pos, 1);
   EXPECT_EQ(other.heard, "");
 
-  button.mt_enable = false;
+  // A level switches everything off while the fox speaks; a finger that lifts meanwhile turns nothing back on.
+  setTouchable(false);
   stage.up(0);
+  stage.step(20);
+  EXPECT_FALSE(other.mt_enable);
+  button.mt_enable = true;
   stage.step();
   stage.tap(other.pos, 1);
-  EXPECT_EQ(other.heard, "POR") << "even when the button missed its release";
+  EXPECT_EQ(other.heard, "POR") << "the button got the release it missed once it was on again";
 }
 
 TEST(PushButton, AThingLetGoWhileAnotherFingerHoldsTheButtonIsReleasedWhenTheButtonIs) {

@@ -87,5 +87,21 @@ TEST(Profiles, TwoMadeAtOneMomentKeepTheirOwnFilesAndAPlayerIsNeverAPath) {
   EXPECT_FALSE(shared().profile);
 }
 
+TEST(Profiles, TheDevelopersBuildOpensEveryLevelFromItsFirstStartOn) {
+  Play play{{.run = 1, .build = Build::Desktop}};
+  play.playUntil([] { return currentRoom() == Room::rm_menu_game; });
+  EXPECT_THAT(play.names(Event::Kind::Message), Contains("LVLS are unlocked"));
+  const auto everyLevelOpen = [] {
+    for (const Course course : kCourses) {
+      EXPECT_GE(getLevelProgress_v(course), getLevelCount(course) - 1) << int(course);
+    }
+  };
+  everyLevelOpen();
+  EXPECT_EQ(levelList(Course::Numbers)[getLevelProgress_v(Course::Numbers)], "numbers20");
+  play.relaunch();
+  play.playUntil([] { return currentRoom() == Room::rm_menu_game; });
+  everyLevelOpen();
+}
+
 }  // namespace
 }  // namespace brevik

@@ -74,23 +74,9 @@ void obj_ball_rep8::pathEnd() {
   destroy();
 }
 
-void obj_fox_onlooker::create() {
-  setPicture(sprite("spr_col_fox"));
-  play("idle");
-}
-
-void obj_fox_onlooker::cheer() { play(coinFlip() ? "happy_2_1" : "happy_1_1"); }
-
-void obj_fox_onlooker::animationEnd(std::string_view ended) {
-  if (!ended.starts_with("happy_")) return;
-  // Each happy chain runs _1, _2, _3, then the fox rests again.
-  play(ended.ends_with("_3") ? "idle" : nextPhase(ended));
-}
-
 void obj_control_numbers_repeat8::create() {
   obj_game_control::create();
   spawn<Scenery>(roomCentre(), sprite("spr_bg"), 100);
-  fox = spawn<obj_fox_onlooker>(kFoxPlace);
   startRound();
 }
 
@@ -104,7 +90,6 @@ void obj_control_numbers_repeat8::startRound() {
 
 void obj_control_numbers_repeat8::basketGone() {
   if (--basket_cnt > 0) return;
-  if (fox && fox->resting()) fox->cheer();
   startRound();
 }
 

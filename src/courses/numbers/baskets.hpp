@@ -1,8 +1,6 @@
 // The baskets: the child drags each of three balls into the basket with its number, round after round without end.
-// The fox looks on and cheers each full round.
 #pragma once
 
-#include "course/fox.hpp"
 #include "course/kit.hpp"
 
 namespace brevik {
@@ -40,16 +38,6 @@ class obj_ball_rep8 : public obj_drag {
   bool once = false;  ///< flying to its basket
 };
 
-/// The fox looks on from the shore and dances when a round is full. The game has no voice and no hints, so this fox
-/// neither talks nor takes a touch.
-class obj_fox_onlooker : public Object {
- public:
-  void create() override;
-  void animationEnd(std::string_view ended) override;
-  void cheer();
-  bool resting() const { return playing("idle"); }
-};
-
 class obj_control_numbers_repeat8 : public obj_game_control {
  public:
   void create() override;
@@ -59,8 +47,6 @@ class obj_control_numbers_repeat8 : public obj_game_control {
  private:
   void startRound();
   void basketGone();
-
-  Ref<obj_fox_onlooker> fox;
 
   std::array<int, 10> numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 };

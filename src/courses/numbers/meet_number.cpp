@@ -164,7 +164,7 @@ void obj_num::hint() {
 
 void obj_num::pressed() {
   if (std::exchange(busy, true)) return;
-  destroyAll<VoiceQueue>();
+  destroyAll<VoiceQueue, obj_tapHand>();
   snd_tapCorrect();
   play("action");
   snd_qlfplay({laterTaughtLine(4)});
@@ -218,7 +218,10 @@ void obj_fox_numbers::repeated() {
 
 void obj_fox_numbers::celebrate() {
   win = true;
-  blendTo(variant->success, variant->successMix);
+  // The blend is drawn out of the pose that the fox waits in; a tap that cuts its speech short cuts the
+  // animation too.
+  if (variant->successMix > 0) setMix(variant->idle, variant->success, variant->successMix);
+  play(variant->success);
 }
 
 void obj_fox_numbers::animationEnd(std::string_view ended) {

@@ -85,12 +85,15 @@ void obj_control_numbers_repeat3::countPair() {
 }
 
 void obj_control_numbers_repeat3::hintDue() {
-  const auto* chosen = first<obj_zvezda_rep3>();
+  armHint();
+  // A matched pair is fading away: the hint points at a pair still to be found, or at nothing.
+  const auto unmatched = [](const obj_zvezda_rep3& card) { return !card.del; };
+  const auto* chosen = first<obj_zvezda_rep3>(unmatched);
+  if (!chosen) return;
   for (auto& card : all<obj_zvezda_rep3>()) {
-    if (card.num == chosen->num) showNumbersTap(card.pos);
+    if (unmatched(card) && card.num == chosen->num) showNumbersTap(card.pos);
   }
   ++help_cnt;
-  armHint();
 }
 
 }  // namespace brevik

@@ -86,9 +86,8 @@ void obj_control_shapes_cons3::frameEmptied() {
 }
 
 void obj_control_shapes_cons3::endRound() {
+  // Beside the next button the hints go on from the pictures taken and the fox's reminders, not from the rounds.
   showNext<obj_shapes_cons3_next>(950);
-  // This level's hints go on beside its next button.
-  if (!hintTimer.running()) armHint();
   startRound();
 }
 

@@ -13,32 +13,19 @@ class bg_repeat9 : public Scenery {
 /// One hidden object.
 class item_repeat9 : public mtObj {
  public:
-  /// `outline` names the effect that spreads the object's shape from it when it is found.
-  item_repeat9(const Picture& picture, std::string_view outline, Callback found);
+  item_repeat9(const Picture& picture, Callback found);
 
   bool md = false;  ///< found
 
  private:
   void create() override { snd_itemAppear(); }
   void pressed() override;
-  void step() override;
+  void step() override { tap.step(); }
   void draw(Canvas& canvas) override;
 
-  std::string outline;
-  int foundFor = 0;  ///< frames since it was found: the star on it pops in
   Callback onFound;
   TapPulse tap{*this};
 };
-
-/// Three places for stars at the top of the scene: one fills for each thing found in it.
-class FoundTally : public Object {
- public:
-  FoundTally() { depth = -50; }
-  void draw(Canvas& canvas) override;
-};
-
-/// A gold star with its shade: the mark of a found thing.
-void drawFoundStar(Canvas& canvas, Vec2 at, float size, bool filled);
 
 class obj_shapes_fox_repeat9 : public ShapesFox {};
 

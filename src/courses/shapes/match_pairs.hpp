@@ -7,30 +7,10 @@ namespace brevik {
 
 class item_repeat4;
 
-/// What is left of one twin: the same shape hops to where the pair meets, lands squashed, and fades among stars.
+/// What is left of one twin: a burst of its own shape's bits where it stood.
 class repeat4_boom : public ShapesEffect {
  public:
-  static constexpr int kLanding = 16;  ///< the frame of the sparkles
-  static constexpr int kGone = 40;
-
-  repeat4_boom(const item_repeat4& shape, Vec2 meet);
-
-  void step() override;
-  void draw(Canvas& canvas) override;
-
-  /// Where the shape shows, how squashed (x wider, y lower) and how clear, `age` frames after the pair met.
-  static Vec2 hopOffset(int age, Vec2 from, Vec2 to);
-  static Vec2 squash(int age);
-  static float clearness(int age);
-
- private:
-  Picture body;
-  Picture shading;
-  Color bodyTint;
-  float size;
-  Vec2 from;
-  Vec2 to;
-  int age = 0;
+  explicit repeat4_boom(std::string_view shape);
 };
 
 class item_repeat4 : public ShapesPiece {

@@ -132,6 +132,27 @@ TEST(Calmness, OnlyTheButtonThatIsAskedForAnswers) {
   EXPECT_THAT(play.analytics("em+calmness", "tap_items"), ElementsAre("tap_items_<1>,0"));
 }
 
+TEST(Calmness, AFingerLiftedLateOpensNoButtonBeforeTheFoxHasAsked) {
+  Play play{{.run = 2}};
+  openStory(play, 7);
+  play.await<btn_em7>();
+  play.awaitSilence();
+  play.step();
+  const auto buttonsOpen = [] { return any<btn_em7>([](const btn_em7& button) { return button.mt_enable; }); };
+  play.down(0, {755, 425});
+  play.step(30);
+  play.up(0);
+  play.step(2);
+  EXPECT_FALSE(buttonsOpen()) << "while the first button calms the fox";
+  play.events.clear();
+  play.until([&] { return !play.voices().empty(); });
+  play.step(24);
+  EXPECT_FALSE(buttonsOpen()) << "while the fox asks for the next";
+  play.awaitSilence();
+  play.step();
+  EXPECT_TRUE(buttonsOpen());
+}
+
 TEST(Choice, AWrongAnswerIsTriedOnceAndNoneIsTakenWhileItPlays) {
   Play play{{.run = 2}};
   openStory(play, 5);

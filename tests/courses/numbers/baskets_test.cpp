@@ -21,13 +21,15 @@ TEST(Baskets, ABallGoesIntoItsOwnBasketOnlyAndThreeBringANewRound) {
   EXPECT_EQ(count<obj_basket_rep8>(), 3);
 }
 
-TEST(Baskets, TheFoxCheersEachFullRoundAndTheGameStaysSilent) {
+TEST(Baskets, RoundsFollowOneAnotherInSilenceWithNoOneLookingOn) {
   Play play{{.run = 2, .build = Build::Desktop}};
   play.level(Course::Numbers, "repnumbers8");
-  play.playUntil([] { return first<obj_fox_onlooker>()->animation().starts_with("happy"); });
+  const Ref<obj_ball_rep8> firstBall = play.await<obj_ball_rep8>();
+  play.playUntil([&] { return !firstBall && count<obj_ball_rep8>() == 3; });
   play.step(seconds(20));
   EXPECT_THAT(play.voices(), IsEmpty());
   EXPECT_FALSE(any<obj_dragHand>());
+  EXPECT_FALSE(any<Object>([](const Object& object) { return object.picture().name() == "spr_col_fox"; }));
 }
 
 }  // namespace

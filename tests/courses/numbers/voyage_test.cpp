@@ -70,6 +70,45 @@ TEST(LearnNumber, TheHintHandLandsOnEveryNumber) {
   }
 }
 
+TEST(LearnNumber, ATapOnTheNumberTakesTheHintHandAway) {
+  Play play{{.run = 1, .voices = false}};
+  play.level(Course::Numbers, "numbers3");
+  play.await<obj_tapHand>();
+  play.step(5);
+  play.tap(*first<obj_num>());
+  EXPECT_FALSE(any<obj_tapHand>());
+}
+
+TEST(LearnNumber, TheFoxInWaterOrBoatBlendsIntoItsCheerOnlyFromItsWaitingPose) {
+  const struct {
+    int n;
+    std::string_view speech, waiting;
+  } foxes[] = {{7, "speak_1_1_water", "idle_2_water"}, {0, "speak_2_1_boat", "idle_board_boat"}};
+  for (const auto& [n, speech, waiting] : foxes) {
+    for (const bool waited : {false, true}) {
+      Play play;
+      play.level(Course::Numbers, fmt::format("numbers{}", n));
+      auto& fox = play.await<obj_fox_numbers>();
+      const std::string_view before = waited ? waiting : speech;
+      play.until([&] { return fox.playing(before); }, seconds(300));
+      play.step(40);
+      ASSERT_TRUE(fox.playing(before)) << n;
+      play.tap(*first<obj_num>());
+      play.step(8);
+      // The same skeleton, never posed, shows the cheer with no blend.
+      Skeleton unblended(fox.picture().art().skeleton);
+      unblended.play(fox.animation());
+      const auto& blended = fox.skeleton()->pose(fox.frame).bones;
+      const auto& plain = unblended.pose(fox.frame).bones;
+      float apart = 0;
+      for (size_t bone = 0; bone < plain.size(); ++bone) {
+        apart = std::max(apart, distance(blended[bone].offset, plain[bone].offset));
+      }
+      EXPECT_EQ(apart > 0.01f, waited) << n << (waited ? " waiting" : " speaking");
+    }
+  }
+}
+
 TEST(LearnNumber, AFingerFarAheadSkipsNoPoints) {
   Play play;
   play.level(Course::Numbers, "numbers7");
@@ -201,6 +240,32 @@ TEST(Starfish, AThirdCardWaitsAndEachPairCountsOnce) {
   EXPECT_TRUE(first<obj_bg_num_rep3>()->playing("happy")) << "the praise comes over the starfish, not an empty seabed";
   playOut(play);
   EXPECT_THAT(play.analytics("dig+star", "find_match"), SizeIs(4));
+}
+
+TEST(Starfish, AHintNeverPointsAtAPairThatIsFadingAway) {
+  Play play;
+  play.level(Course::Numbers, "repnumbers3");
+  auto& table = play.await<obj_control_numbers_repeat3>();
+  const auto matched = [](const obj_zvezda_rep3& card) { return card.del; };
+  const auto hintNow = [&] {
+    table.hintTimer.start(1_frames);
+    play.step(2);
+  };
+  play.playUntil([&] { return any<obj_zvezda_rep3>(matched) && count<obj_zvezda_rep3>() > 2; });
+  hintNow();
+  EXPECT_EQ(count<obj_tapHand>(), 2);
+  for (const auto& hand : all<obj_tapHand>()) {
+    EXPECT_FALSE(nearest<obj_zvezda_rep3>(hand.start)->del);
+  }
+
+  play.playUntil([&] { return count<obj_zvezda_rep3>(matched) == 2 && count<obj_zvezda_rep3>() == 2; });
+  destroyAll<obj_tapHand>();
+  hintNow();
+  EXPECT_FALSE(any<obj_tapHand>()) << "the last pair is found";
+  play.until([] { return !any<obj_zvezda_rep3>(); });
+  destroyAll<obj_tapHand>();
+  hintNow();
+  EXPECT_FALSE(any<obj_tapHand>()) << "the table is empty";
 }
 
 TEST(Pearls, OnlyTheRoundsColourIsThreaded) {

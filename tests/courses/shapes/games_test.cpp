@@ -204,10 +204,12 @@ TEST(BigAndSmall, TheAnimalIsSeenHoldingTheShapeItTakes) {
   EXPECT_LT(distance(shape.pos, animal.pos), 100);
 }
 
-TEST(MatchShapes, TheShapeBroughtLandsOnItsTwin) {
+TEST(MatchShapes, TwinsBurstWhereTheyStandAndTheFoxLetsThemShine) {
   Play play{{.run = 2}};
   play.level(Course::Shapes, "repshapes4");
+  play.awaitSilence();
   play.until([] { return first<item_repeat4>()->alpha == 1; });
+  const auto& fox = *first<ShapesFox>();
   auto& shape = *first<item_repeat4>();
   const Vec2 twinAt = shape.twin()->pos;
   play.down(0, shape.pos);
@@ -216,8 +218,19 @@ TEST(MatchShapes, TheShapeBroughtLandsOnItsTwin) {
   play.move(0, twinAt + Vec2{-90, -90});
   play.until([] { return count<item_repeat4>() == 4; }, 30_frames);
   ASSERT_EQ(count<repeat4_boom>(), 2);
-  play.step(16_frames);
-  for (const auto& boom : all<repeat4_boom>()) EXPECT_LT(distance(boom.pos, twinAt), 2);
+  EXPECT_TRUE(any<repeat4_boom>([&](const repeat4_boom& boom) { return boom.pos == twinAt; }));
+  EXPECT_TRUE(any<repeat4_boom>([&](const repeat4_boom& boom) { return distance(boom.pos, twinAt) > 50; }))
+      << "the one brought bursts where the finger left it";
+  for (const auto& boom : all<repeat4_boom>()) EXPECT_EQ(boom.scale, both(0.85f));
+  play.up(0);
+  play.until([] { return !any<repeat4_boom>(); }, 60_frames);
+
+  bool cheered = false;
+  play.playUntil([&] {
+    cheered |= fox.animation().starts_with("happy");
+    return any<obj_shapes_repeat4_next>() && count<item_repeat4>() == 6;
+  });
+  EXPECT_FALSE(cheered) << "no hop for a pair, nor a dance for a round";
 }
 
 TEST(BuildRocket, EveryTrayPieceIsWideEnoughToTakeAndClearOfItsNeighbours) {
@@ -358,6 +371,7 @@ TEST(FindShapes, AFoundObjectCountsOnceAndTheCircleComesFirstOfSeven) {
   play.tap({242, 125});
   play.tap({600, 150});
   EXPECT_THAT(play.analytics("shape+shape_find", "match_task"), ElementsAre("match_task_<1>_item_<1>,0"));
+  EXPECT_FALSE(any<ShapesEffect>()) << "a find is marked by its white rim alone";
 
   std::set<std::string> scenes;
   Player player{play};

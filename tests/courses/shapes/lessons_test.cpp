@@ -72,7 +72,7 @@ TEST(TapObjects, AnObjectCountsOnceARoundAndOnlyTheFirstRoundIsReported) {
   EXPECT_THAT(play.analytics("shape+tap_item_<square>", "loop"), ElementsAre("loop,3"));
 }
 
-TEST(FillFrame, AMissFliesHomeAndHintsGoOnBesideTheNextButton) {
+TEST(FillFrame, AMissFliesHomeAndBesideTheNextButtonATakenPictureBringsTheHintsBack) {
   Play play{{.run = 2}};
   play.level(Course::Shapes, "shapes4");
   const auto& picture = play.await<item_cons3>();
@@ -81,6 +81,12 @@ TEST(FillFrame, AMissFliesHomeAndHintsGoOnBesideTheNextButton) {
   EXPECT_EQ(picture.pos, picture.start);
   play.playUntil(goalReached);
   EXPECT_EQ(count<item_cons3>(), 3);
+  const size_t said = play.voices().size();
+  play.step(seconds(30));
+  EXPECT_FALSE(any<obj_col_rpt4_hand>()) << "a new round is no reminder";
+  EXPECT_EQ(play.voices().size(), said) << "nor is the instruction said again";
+
+  play.drag(*first<item_cons3>(), first<target_obj>()->pos);
   play.await<obj_col_rpt4_hand>();
 }
 
