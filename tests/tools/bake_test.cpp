@@ -1,7 +1,11 @@
 #include "bake/bake.hpp"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
+#include "bake/samples.hpp"
+#include "bake/voice.hpp"
 #include "engine/anim/skeleton.hpp"
 #include "engine/gfx/image.hpp"
 
@@ -55,6 +59,52 @@ TEST_F(Baker, ALanguageMustHaveEveryEnglishLine) {
   write("voice/en/a.tsv", "a/one\tfox\tOne\na/two\tfox\tTwo\n");
   write("voice/de.tsv", "a/one\tfox\tEins\n");
   EXPECT_THAT(bake().mistakes, ElementsAre(AllOf(HasSubstr("a.tsv:2:"), HasSubstr("'de'"))));
+}
+
+TEST_F(Baker, ARecordingSpeaksOnlyTheLineItWasMadeFor) {
+  write("voice/voices.yaml", "languages: {en: {espeak: en}}\nspeakers: {fox: tempo 1}");
+  write("voice/en/a.tsv", "a/one\tfox\tOne\n");
+  // A recording three seconds long, far longer than espeak-ng's "One".
+  const fs::path recorded = root / "content/voice/recorded/en";
+  fs::create_directories(recorded / "a");
+  runProgram({"sox", "-n", "-r", "22050", "-c", "1", (recorded / "a/one.ogg").string(), "synth", "3", "sine", "300"});
+  const auto seconds = [&] {
+    return Samples::load((root / "build/baked/sound/en/a/one.ogg").string(), 22050, 1).data.size() / 22050.0;
+  };
+
+  write("voice/recorded/en/ledger.txt", "a/one\t" + digest("fox\tOne") + "\tvoice\trev\t\n");
+  EXPECT_THAT(bake().mistakes, IsEmpty());
+  EXPECT_THAT(staleRecordings(root / "content/voice"), IsEmpty());
+  EXPECT_GT(seconds(), 2.5);
+
+  // Once the text changes, the synthesiser speaks it until it is recorded again, and the check names the line.
+  write("voice/en/a.tsv", "a/one\tfox\tOne more\n");
+  EXPECT_THAT(bake().mistakes, IsEmpty());
+  EXPECT_LT(seconds(), 2.5);
+  EXPECT_THAT(staleRecordings(root / "content/voice"),
+              ElementsAre(AllOf(HasSubstr("a.tsv:1:"), HasSubstr("tools/record/record en --line a/one"))));
+  // A line read from its written reading answers for the reading too.
+  write("voice/en/a.tsv", "a/one\tfox\tOne\tWun\n");
+  EXPECT_THAT(staleRecordings(root / "content/voice"), ElementsAre(HasSubstr("a/one")));
+}
+
+TEST(Loudness, ReadsAsTheStandardMeasuresAndEveryLineIsBroughtToOneLevel) {
+  // BS.1770's reference: a full-scale 997 Hz sine on one channel reads -3.01 LUFS.
+  const auto tone = [](int rate, double amplitude, double seconds) {
+    Samples samples{rate, 1, std::vector<float>(size_t(rate * seconds))};
+    for (size_t at = 0; at < samples.data.size(); ++at)
+      samples.data[at] = float(amplitude * std::sin(2 * std::acos(-1.0) * 997 * double(at) / rate));
+    return samples;
+  };
+  EXPECT_NEAR(tone(48000, 1.0, 2).loudness(), -3.01, 0.05);
+  EXPECT_NEAR(tone(22050, 0.1, 2).loudness(), -23.01, 0.1);
+
+  // A quiet line with one loud click still lands on the target, and the click stays under the highest peak.
+  Samples line = tone(22050, 0.02, 1.5);
+  line.data[10000] = 0.9f;
+  line.normalise(-19);
+  EXPECT_NEAR(line.loudness(), -19, 0.5);
+  EXPECT_LE(std::ranges::max(line.data, {}, [](float v) { return std::abs(v); }), 0.851f);
 }
 
 TEST_F(Baker, APictureKeepsAGradientFromAnotherFileAndIsTrimmed) {

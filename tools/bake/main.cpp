@@ -6,11 +6,14 @@
 
 #include "bake.hpp"
 #include "preview.hpp"
+#include "voice.hpp"
 
 namespace {
 
 int runBake(const bake::Options& options) {
   constexpr size_t kMostShown = 40;
+  // A line changed since it was recorded is spoken by the synthesiser until it is recorded again.
+  for (const auto& message : bake::staleRecordings(options.content / "voice")) fmt::print(stderr, "{}\n", message);
   const bake::Report report = bake::bakeAll(options);
   for (size_t index = 0; index < std::min(kMostShown, report.mistakes.size()); ++index)
     fmt::print(stderr, "{}\n", report.mistakes[index]);
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
   film->add_option("-n,--count", preview.count, "Frames shown of each animation")->check(CLI::Range(1, 200));
   film->add_option("--frames", preview.frames, "These frames: 0,10,25")->delimiter(',');
   film->add_option("--view", preview.view, "x,y,width,height about the origin")->delimiter(',')->expected(4);
+  auto* recordings =
+      app.add_subcommand("recordings", "Fail if a recorded voice line has changed since it was recorded");
   for (auto* command : {sheet, film}) {
     command->add_option("-o,--output", preview.output)->capture_default_str();
     command->add_option("--skin", preview.skin);
@@ -56,6 +61,10 @@ int main(int argc, char** argv) {
       bake::drawSheet(names, preview);
     } else if (*film) {
       bake::drawFilm(skeleton, names, preview);
+    } else if (*recordings) {
+      const auto stale = bake::staleRecordings(options.content / "voice");
+      for (const auto& message : stale) fmt::print(stderr, "{}\n", message);
+      return stale.empty() ? 0 : 1;
     } else {
       return runBake(options);
     }
