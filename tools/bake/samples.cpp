@@ -159,11 +159,11 @@ void Samples::level(double decibels) {
   for (float& sample : data) sample *= float(gain);
 }
 
-std::string Samples::ogg() const {
+std::string Samples::ogg(int quality) const {
   const Scratch scratch;
   replaceFile(scratch / "sound.f32", {reinterpret_cast<const char*>(data.data()), data.size() * sizeof(float)});
   runProgram({"sox", "-R", "-V1", "-r", std::to_string(rate), "-c", std::to_string(channels), scratch / "sound.f32",
-              "-C", "3", "--comment", "", scratch / "sound.ogg"});
+              "-C", std::to_string(quality), "--comment", "", scratch / "sound.ogg"});
   return readFile(scratch / "sound.ogg");
 }
 

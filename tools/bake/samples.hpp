@@ -30,7 +30,8 @@ struct Samples {
   void normalise(double lufs);
   /// Holds every sample within the highest peak, easing the hold in and out.
   void limit();
-  std::string ogg() const;
+  /// As Ogg Vorbis at a quality from -1 to 10.
+  std::string ogg(int quality = 3) const;
 };
 
 }  // namespace bake

@@ -9,7 +9,9 @@
 namespace bake {
 namespace {
 
-constexpr const char* kVersion = "voice 2";
+constexpr const char* kVersion = "voice 3";
+/// Speech keeps its words at a lower quality than music, and a language's pack stays small.
+constexpr int kQuality = 2;
 constexpr const char* kMainLanguage = "en";
 constexpr const char* kRecorded = "recorded";  ///< below the voice folder: recorded/LANG/ID.ogg
 constexpr const char* kLedger = "ledger.txt";  ///< in each recorded/LANG/: what each recording was made for
@@ -44,7 +46,7 @@ void finish(const std::string& input, const Line& line, int rate, Oven& oven) {
   Samples speech = Samples::load(input, rate, 1, line.effects);
   speech.trim();
   speech.normalise(kVoiceLoudness);
-  oven.store(line.output, speech.ogg());
+  oven.store(line.output, speech.ogg(kQuality));
 }
 
 /// The text as the one-byte Latin-1 that older Festival voices read, or nothing if it holds a letter beyond it.

@@ -6,7 +6,10 @@ and word error rate for English, for the old voices and the new side by side.
     tools/record/measure --table        # docs/voices.md, from the transcripts kept
 
 The recogniser is openai/whisper-small, converted once to CTranslate2 in 8-bit integers so that it runs on the
-processor, decoding greedily with no second tries. Each line is heard alone. With --sample N a language is measured
+processor, decoding greedily with no second tries. It always listens to 30 seconds at once, which costs as much for
+one word as for thirty, so lines are laid one after another, a second of silence apart, into windows of at most 26
+seconds, and the transcript is parted again at the silences by the time of each word (--alone hears each line by
+itself, about five times slower). With --sample N a language is measured
 on a sample of N lines drawn with a fixed seed, the same lines for every voice; --sample 0 measures every line.
 Every transcript goes to tools/record/transcripts/LABEL/LANG.tsv, so that a line the recogniser misses can be
 opened and its pronunciation mended.
@@ -48,6 +51,48 @@ def transcribe(model, path, lang):
     return ' '.join(s.text.strip() for s in segments).strip()
 
 
+RATE = 16000
+GAP = 1.0      # seconds of silence between two lines in a window
+WINDOW = 26.0  # seconds of speech and silence in a window, within the recogniser's 30
+
+
+def samples(path):
+    import numpy as np
+    raw = subprocess.run(['sox', str(path), '-t', 'raw', '-e', 'float', '-b', '32', '-r', str(RATE), '-c', '1', '-'],
+                         capture_output=True, check=True).stdout
+    return np.frombuffer(raw, dtype=np.float32)
+
+
+def transcribe_windows(model, paths, lang):
+    """What the recogniser hears in each file, by path, hearing several files in one window."""
+    import numpy as np
+    heard = {}
+    pending = [(p, samples(p)) for p in paths]
+    while pending:
+        window, spans, at = [], [], 0.0
+        while pending and (not window or at + len(pending[0][1]) / RATE <= WINDOW):
+            path, audio = pending.pop(0)
+            if window:
+                window.append(np.zeros(int(GAP * RATE), np.float32))
+                at += GAP
+            window.append(audio)
+            spans.append((path, at, at + len(audio) / RATE))
+            at += len(audio) / RATE
+        segments, _ = model.transcribe(np.concatenate(window), language=lang, beam_size=1, temperature=0.0,
+                                       word_timestamps=True, condition_on_previous_text=False, vad_filter=False)
+        words = [w for segment in segments for w in (segment.words or [])]
+
+        def owner(word):
+            # The line that the word's middle falls in, or the nearest one when it falls in a silence.
+            middle = (word.start + word.end) / 2
+            return min(spans, key=lambda s: max(s[1] - middle, middle - s[2], 0))[0]
+
+        for path, _, _ in spans:
+            mine = [w.word for w in words if owner(w) == path]
+            heard[path] = (''.join(w.strip() for w in mine) if lang in ('zh', 'th') else ''.join(mine)).strip()
+    return heard
+
+
 def duration(path):
     return float(subprocess.run(['soxi', '-D', str(path)], capture_output=True, text=True, check=True).stdout)
 
@@ -62,11 +107,13 @@ def measure(args):
     folder.mkdir(parents=True, exist_ok=True)
     for lang in args.languages or scripts.languages():
         lines = scripts.script(lang)
+        ids = sample(lang, lines, args.sample, args.seed)
+        paths = [args.sound / lang / f'{i}.ogg' for i in ids]
+        together = {} if args.alone else transcribe_windows(model, paths, lang)
         with open(folder / f'{lang}.tsv', 'w', encoding='utf-8') as out:
             out.write(HEAD)
-            for line_id in sample(lang, lines, args.sample, args.seed):
-                audio = args.sound / lang / f'{line_id}.ogg'
-                heard = transcribe(model, audio, lang)
+            for line_id, audio in zip(ids, paths):
+                heard = transcribe(model, audio, lang) if args.alone else together[audio]
                 chars = '{}/{}'.format(*textnorm.cer(lines[line_id].text, heard, lang))
                 words = '{}/{}'.format(*textnorm.wer(lines[line_id].text, heard, lang))
                 out.write('\t'.join([line_id, heard.replace('\t', ' '), chars, words, f'{duration(audio):.2f}']) + '\n')
@@ -113,6 +160,7 @@ def main():
     parser.add_argument('--sample', type=int, default=100, help='lines a language, 0 for all')
     parser.add_argument('--seed', type=int, default=1)
     parser.add_argument('--threads', type=int, default=4)
+    parser.add_argument('--alone', action='store_true', help='hear each line by itself')
     parser.add_argument('--table', action='store_true', help='only write the table')
     args = parser.parse_args()
     if not args.table:
