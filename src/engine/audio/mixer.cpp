@@ -146,6 +146,11 @@ std::optional<Stream> Stream::open(std::string_view file) {
   return stream;
 }
 
+double Stream::seconds() const {
+  const Decoder decoder(bytes);
+  return decoder.length > 0 ? decoder.length / decoder.rate : 0;
+}
+
 struct Mixer::Impl {
   std::mutex mutex;
   std::list<Voice> voices;

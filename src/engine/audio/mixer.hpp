@@ -14,6 +14,8 @@ class Stream {
  public:
   /// Nothing for a file that is missing, damaged or cut short.
   static std::optional<Stream> open(std::string_view file);
+  /// How long it plays, once through.
+  double seconds() const;
 
  private:
   friend class Mixer;
