@@ -11,9 +11,9 @@ namespace {
 /// Lost surfaces take the frame surface with them, and the next frame is drawn whole.
 constexpr Frames kLoseSurfacesAt = 45;
 
-/// The software driver draws plain pictures by a quicker way where nothing else shares the part of the window that it
-/// works on at a time, and that way rounds a few pixels one step otherwise. So a pixel kept from an earlier frame may
-/// differ from the same pixel drawn again by one step of 255 in a channel, and by no more.
+/// The software driver rounds a few pixels of the same pictures, in the same places, one step apart from one frame to
+/// the next, as what else a draw call holds changes: some 30 of a million, at the edges of a picture, in the splash.
+/// So a pixel kept from an earlier frame may differ from the same pixel drawn again by one step of 255 in a channel.
 constexpr int kRounding = 1;
 
 void compare(const Image& inPart, const Image& whole, const Setup& setup) {

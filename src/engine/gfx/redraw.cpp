@@ -223,8 +223,8 @@ void WindowFrames::forget() {
 }
 
 void drawInBox(Renderer& renderer, Vec2 port, std::span<const Canvas::Drawn> frame, Rect inside, Rect box) {
-  // A batch that touches the box is drawn whole, clipped to it: the software driver draws two triangles that make a
-  // box in a way of its own, which rounds a few pixels otherwise than each triangle alone.
+  // A batch that touches the box is drawn whole, clipped to it, as it is in a whole frame: the software driver rounds
+  // some pixels of a triangle one step otherwise as the other triangles of its draw call change.
   std::vector<Batch> batches;
   for (const Canvas::Drawn& drawn : frame) {
     batches.clear();
