@@ -173,6 +173,11 @@ struct Window::Impl {
   }
 
   void windowEvent(Uint8 what, Engine& engine) {
+    // What the window showed may be gone, and a frame that changed nothing would not show it again.
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED ||
+        what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      engine.graphics.forgetShown();
+    }
     if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) {
       engine.input.liftAll();
       fingers.fill({});
