@@ -33,7 +33,8 @@ void run(const Options& options) {
     window.pumpEvents(engine);
     speaker.watch();
     engine.runFrame();
-    window.present();
+    // A frame that changed nothing is not shown again: the window still shows the last.
+    if (engine.windowChanged) window.present();
     // A slow machine slows the game; it never hurries to catch up.
     due = std::max(due + kFrameTime, Clock::now());
     std::this_thread::sleep_until(due);

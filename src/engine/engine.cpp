@@ -40,6 +40,13 @@ void Engine::draw() {
   // it itself, and for a window that shows the port scaled (until the next room fits itself to it).
   const bool straight =
       graphics.showsFrame && !graphics.frameIsRead() && showsPortAsItIs(graphics.port, host.device.display);
+  // Such a frame is held until it is whole, and only what changed since the last one shown is drawn into the window.
+  const bool held = straight && graphics.renderer.drawsPixels();
+  if (held) {
+    graphics.holdWindow();
+  } else {
+    graphics.forgetShown();
+  }
   {
     const auto inFrame = graphics.beginFrame(seen, straight);
     world.drawFrame(canvas);
@@ -57,8 +64,11 @@ void Engine::draw() {
     const auto inWindow = graphics.beginWindow(Rect::at({}, seen.size()));
     for (const Pass pass : {Pass::GuiBegin, Pass::Gui, Pass::GuiEnd}) world.drawPass(pass, canvas);
   }
-  const auto inWindow = graphics.beginWindow(seen);
-  dialogs.draw(canvas);
+  {
+    const auto inWindow = graphics.beginWindow(seen);
+    dialogs.draw(canvas);
+  }
+  windowChanged = !held || graphics.showHeld(host.device.display);
 }
 
 std::string_view Event::kindName() const {

@@ -45,6 +45,8 @@ class Engine {
   int frame = 0;
   bool steppedAudio = true;  ///< off while a sound device pulls from the mixer
   bool quit = false;
+  /// Whether the last frame changed what the window shows. If not, it was drawn nowhere and need not be shown.
+  bool windowChanged = true;
 
  private:
   void draw();

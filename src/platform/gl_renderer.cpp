@@ -315,14 +315,17 @@ struct GlRenderer::Impl {
   static constexpr int kSide = 66;  ///< textures of other sizes than powers of two are sampled by code of their own
 
   std::function<Vec2()> windowSize;
+  std::function<int()> backBufferAge;
   std::map<std::pair<const Shader*, bool>, Program> programs;
   GLuint buffer = 0;
   bool canShrink = false;  ///< smaller copies of textures of any size
   bool madeCopies = false;
 };
 
-GlRenderer::GlRenderer(std::function<Vec2()> windowSize) : impl(std::make_unique<Impl>()) {
+GlRenderer::GlRenderer(std::function<Vec2()> windowSize, std::function<int()> backBufferAge)
+    : impl(std::make_unique<Impl>()) {
   impl->windowSize = std::move(windowSize);
+  impl->backBufferAge = std::move(backBufferAge);
   const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   impl->canShrink = extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
   glDisable(GL_DITHER);
@@ -352,14 +355,16 @@ void GlRenderer::draw(Texture& target, Rect area, std::span<const Batch> batches
   impl->giveBackOldStorage();
 }
 
-void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) {
+void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,
+                              std::optional<Rect> only) {
   const Vec2 window = impl->windowSize();
   const Rect inside = letterbox(port, window);
   impl->makeSmallerCopies(batches);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // A frame starts by covering the whole picture, the frame surface or the room's own clear, and the bars are cleared
-  // with it. Only the bars: a large opaque picture later in the frame is drawn the same way.
-  if (inside.size() != window && batches.front().blend == kBlendCopy) {
+  // with it. Only the bars: a large opaque picture later in the frame is drawn the same way. A part of a frame leaves
+  // them as they are.
+  if (!only && inside.size() != window && batches.front().blend == kBlendCopy) {
     glColorMask(true, true, true, true);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_SCISSOR_TEST);
@@ -377,9 +382,16 @@ void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batch
     glDisable(GL_SCISSOR_TEST);
   }
   glViewport(GLint(inside.left), GLint(window.y - inside.bottom), GLsizei(inside.width()), GLsizei(inside.height()));
+  if (only) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(only->left), GLint(window.y - only->bottom), GLsizei(only->width()), GLsizei(only->height()));
+  }
   impl->run(area, true, batches, vertices);
+  if (only) glDisable(GL_SCISSOR_TEST);
   impl->giveBackOldStorage();
 }
+
+int GlRenderer::windowAge() const { return impl->backBufferAge(); }
 
 Image GlRenderer::readWindow() const {
   const Vec2 size = impl->windowSize();

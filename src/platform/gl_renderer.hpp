@@ -12,13 +12,16 @@ Rect letterbox(Vec2 port, Vec2 window);
 
 class GlRenderer : public Renderer {
  public:
-  explicit GlRenderer(std::function<Vec2()> windowSize);
+  /// `backBufferAge` tells how many frames ago the window's back buffer was drawn, 0 if unknown.
+  GlRenderer(std::function<Vec2()> windowSize, std::function<int()> backBufferAge);
   ~GlRenderer() override;
 
   bool drawsPixels() const override { return true; }
   std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba) override;
   void draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
-  void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
+  void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,
+                    std::optional<Rect> only) override;
+  int windowAge() const override;
   void letGoOfDeleted() override;
 
   Image readWindow() const;

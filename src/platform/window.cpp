@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 
 namespace brevik {
@@ -26,6 +27,71 @@ void prepareHeap() {
     madvise(first, kHeap - kHugePage, MADV_HUGEPAGE);
 #endif
 }
+
+/// How long the picture in a window's back buffer lasts, from what the GL's window system tells. A frame that finds the
+/// last one still there draws only what changed. Asked through SDL, as SDL loads the window system's library itself.
+class BackBuffer {
+ public:
+  /// With no word from the window system the back buffer counts as lost at every swap.
+  BackBuffer() = default;
+
+  static BackBuffer of(std::string_view driver, bool offscreen) {
+    // An off-screen window is one buffer, which a swap leaves as it is.
+    if (offscreen) return BackBuffer([] { return 1; });
+    if (driver == "x11" && !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return glx();
+    return egl();
+  }
+
+  int age() const { return ask ? ask() : 0; }
+
+ private:
+  explicit BackBuffer(std::function<int()> asking) : ask(std::move(asking)) {}
+
+  template <class F>
+  static F* find(const char* name) {
+    return reinterpret_cast<F*>(SDL_GL_GetProcAddress(name));
+  }
+
+  static BackBuffer egl() {
+    using Handle = void*;
+    constexpr int kExtensions = 0x3055, kDraw = 0x3059, kSwapBehavior = 0x3093, kPreserved = 0x3094, kAge = 0x313D;
+    auto* display = find<Handle()>("eglGetCurrentDisplay");
+    auto* surface = find<Handle(int)>("eglGetCurrentSurface");
+    auto* query = find<unsigned(Handle, Handle, int, int*)>("eglQuerySurface");
+    auto* describe = find<const char*(Handle, int)>("eglQueryString");
+    auto* setAttribute = find<unsigned(Handle, Handle, int, int)>("eglSurfaceAttrib");
+    if (!display || !surface || !query || !describe || !setAttribute || !display() || !surface(kDraw)) return {};
+    const char* extensions = describe(display(), kExtensions);
+    if (extensions && std::string_view(extensions).find("EGL_EXT_buffer_age") != std::string_view::npos) {
+      return BackBuffer([=] {
+        int age = 0;
+        return query(display(), surface(kDraw), kAge, &age) ? age : 0;
+      });
+    }
+    // Without a word on the age, a buffer that a swap must keep is one frame old.
+    if (setAttribute(display(), surface(kDraw), kSwapBehavior, kPreserved)) return BackBuffer([] { return 1; });
+    return {};
+  }
+
+  static BackBuffer glx() {
+    using Handle = void*;
+    constexpr int kAge = 0x20F4;
+    auto* display = find<Handle()>("glXGetCurrentDisplay");
+    auto* drawable = find<unsigned long()>("glXGetCurrentDrawable");
+    auto* query = find<void(Handle, unsigned long, int, unsigned*)>("glXQueryDrawable");
+    auto* describe = find<const char*(Handle, int)>("glXQueryExtensionsString");
+    if (!display || !drawable || !query || !describe || !display() || !drawable()) return {};
+    const char* extensions = describe(display(), 0);
+    if (!extensions || std::string_view(extensions).find("GLX_EXT_buffer_age") == std::string_view::npos) return {};
+    return BackBuffer([=] {
+      unsigned age = 0;
+      query(display(), drawable(), kAge, &age);
+      return int(age);
+    });
+  }
+
+  std::function<int()> ask;
+};
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -107,6 +173,11 @@ struct Window::Impl {
   }
 
   void windowEvent(Uint8 what, Engine& engine) {
+    // What the window showed may be gone, and a frame that changed nothing would not show it again.
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED ||
+        what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      engine.graphics.forgetShown();
+    }
     if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) {
       engine.input.liftAll();
       fingers.fill({});
@@ -149,6 +220,7 @@ struct Window::Impl {
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, &SDL_GL_DeleteContext};
+  BackBuffer backBuffer;
   std::optional<GlRenderer> renderer;
   std::array<std::optional<SDL_FingerID>, Input::kFingers> fingers;
   bool minimised = false;
@@ -167,13 +239,27 @@ Window::Window(const char* title, Vec2 size, Kind kind) : impl(std::make_unique<
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (kind == Kind::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  impl->window.reset(
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags));
-  if (impl->window) impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
+  const auto open = [&] {
+    impl->context.reset();
+    impl->window.reset(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags));
+    if (impl->window) impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
+  };
+  // On X, EGL can be asked to keep the back buffer at a swap, so that a frame draws only what changed; GLX may not
+  // say whether it does. A system whose EGL gives no window takes GLX.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  open();
+  if (!impl->context && driver == "x11" && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    impl->window.reset();
+    SDL_GL_UnloadLibrary();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    open();
+  }
   if (!impl->context) fail("this display has no OpenGL ES 2");
   SDL_GL_SetSwapInterval(1);
   SDL_DisableScreenSaver();
-  impl->renderer.emplace([this] { return impl->pixels(); });
+  impl->backBuffer = BackBuffer::of(driver, kind == Kind::Offscreen);
+  impl->renderer.emplace([this] { return impl->pixels(); }, [this] { return impl->backBuffer.age(); });
 }
 
 Window::~Window() = default;

@@ -1,4 +1,4 @@
-// Line mode and the four subcommands. Each throws, naming the seed and the frame, when something fails.
+// Line mode and the subcommands. Each throws, naming the seed and the frame, when something fails.
 #pragma once
 
 #include <iosfwd>
@@ -17,6 +17,8 @@ void playToEnd(Session& session, const std::function<void()>& afterEachFrame = {
 void playthrough(const Scenario& scenario, const Setup& setup);
 void monkey(const Scenario& scenario, const Setup& setup);
 void gallery(const Scenario& scenario, const Setup& setup, const std::string& folder);
+/// Draws each frame where it changed, then whole, and fails where the two differ.
+void redraw(const Scenario& scenario, const Setup& setup, Frames mostFrames);
 /// Gives one JSON object.
 /// With `downloading`, every other block of frames runs while a pack downloads, and is reported apart.
 std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrames, bool downloading);

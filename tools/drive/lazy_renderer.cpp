@@ -16,9 +16,9 @@ void LazyRenderer::draw(Texture& target, Rect area, std::span<const Batch> batch
   real.draw(target, area, batches, vertices);
 }
 
-void LazyRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches,
-                                std::span<const Vertex> vertices) {
-  putOff({nullptr, port, area, {batches.begin(), batches.end()}, {vertices.begin(), vertices.end()}});
+void LazyRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,
+                                std::optional<Rect> only) {
+  putOff({nullptr, port, area, {batches.begin(), batches.end()}, {vertices.begin(), vertices.end()}, only});
 }
 
 void LazyRenderer::putOff(Job job) {
@@ -29,7 +29,7 @@ void LazyRenderer::putOff(Job job) {
 void LazyRenderer::catchUp() {
   for (const Job& job : std::exchange(jobs, {})) {
     job.target ? real.draw(*job.target, job.area, job.batches, job.vertices)
-               : real.drawToWindow(job.port, job.area, job.batches, job.vertices);
+               : real.drawToWindow(job.port, job.area, job.batches, job.vertices, job.only);
   }
 }
 

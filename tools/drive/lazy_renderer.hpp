@@ -14,7 +14,8 @@ class LazyRenderer : public Renderer {
     return real.makeTexture(width, height, rgba);
   }
   void draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
-  void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
+  void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,
+                    std::optional<Rect> only) override;
 
   /// Draws what has been put off of the last frame.
   void catchUp();
@@ -26,6 +27,7 @@ class LazyRenderer : public Renderer {
     Rect area;
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
+    std::optional<Rect> only;
   };
 
   void putOff(Job job);

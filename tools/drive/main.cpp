@@ -57,6 +57,8 @@ void describeOptions(CLI::App& command, Request& request) {
   command.add_subcommand("gallery", "Draw a sheet of each level and screen")
       ->add_option("DIR", request.folder)
       ->required();
+  command.add_subcommand("redraw", "Draw each frame where it changed, and whole, and compare")
+      ->add_option("--frames", request.frames, "At most so many a room");
   CLI::App* bench = command.add_subcommand("bench", "Measure each room");
   bench->add_option("--frames", request.frames, "At most so many a room");
   bench->add_flag("--downloading", request.downloading,
@@ -79,6 +81,8 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
     }
     if (name == "playthrough") {
       jobs.push_back({scenario.name, [=] { playthrough(scenario, setup); }});
+    } else if (name == "redraw") {
+      jobs.push_back({scenario.name, [=] { redraw(scenario, setup, request.frames); }});
     } else if (name == "gallery") {
       jobs.push_back({scenario.name, [=] { gallery(scenario, setup, request.folder); }});
     } else if (name == "bench") {

@@ -28,6 +28,15 @@ void addQuad(std::vector<Vertex>& out, const Affine& place, Rect box, Rect uv, C
   out.insert(out.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
 }
 
+bool reads(const Canvas::Held& held, const Texture& texture) {
+  for (const Canvas::Drawn& drawn : held.drawn) {
+    for (const Batch& batch : drawn.batches) {
+      if (batch.texture.get() == &texture || batch.effect.sampler.get() == &texture) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void Mesh::addPart(Rect part, Rect to, Color tint, float alpha, int frame) {
@@ -80,9 +89,17 @@ void Canvas::quad(const std::shared_ptr<Texture>& texture, const Affine& place, 
 void Canvas::flush() {
   if (batches.empty()) return;
   if (state.target) {
+    if (held && !held->spilled && reads(*held, *state.target)) {
+      for (const Drawn& drawn : held->drawn) {
+        renderer.drawToWindow(held->port, drawn.area, drawn.batches, drawn.vertices);
+      }
+      held->spilled = true;
+    }
     renderer.draw(*state.target, state.area, batches, vertices);
+    ++state.target->drawings;
   } else if (state.windowPort != Vec2{}) {
-    renderer.drawToWindow(state.windowPort, state.area, batches, vertices);
+    if (!held || held->spilled) renderer.drawToWindow(state.windowPort, state.area, batches, vertices);
+    if (held) held->drawn.push_back({state.area, batches, vertices});
     if (state.keeps) state.keeps->push_back({state.area, batches, vertices});
   }
   drawCalls += int(batches.size());

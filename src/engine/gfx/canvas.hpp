@@ -77,15 +77,23 @@ class Canvas {
 
   int drawCalls = 0;
 
- private:
-  friend class Graphics;
-
   /// What one flush drew, to be drawn again elsewhere.
   struct Drawn {
     Rect area;
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
   };
+  /// What a frame draws into the window, held back until the frame is whole.
+  struct Held {
+    Vec2 port;
+    std::vector<Drawn> drawn;
+    /// Drawn already, as it came: something drew into a texture that a held draw reads, which the window must show
+    /// as it was.
+    bool spilled = false;
+  };
+
+ private:
+  friend class Graphics;
 
   struct State {
     std::shared_ptr<Texture> target;
@@ -106,6 +114,7 @@ class Canvas {
 
   Renderer& renderer;
   State state;
+  Held* held = nullptr;  ///< while set, what is drawn into the window goes there
   std::vector<Batch> batches;
   std::vector<Vertex> vertices;
 };

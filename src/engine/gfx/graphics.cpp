@@ -43,6 +43,7 @@ const Surface& Graphics::frameSurface() {
     if (!frame || frame.size() != last.port) frame = Surface(last.port, 1);
     for (const Canvas::Drawn& drawn : last.drawn) {
       renderer.draw(*frame.texture(), drawn.area, drawn.batches, drawn.vertices);
+      ++frame.texture()->drawings;
       canvas.drawCalls += int(drawn.batches.size());
     }
     last.inSurface = last.drawn.size();
@@ -53,6 +54,42 @@ const Surface& Graphics::frameSurface() {
 }
 
 Canvas::Scope Graphics::beginWindow(Rect view) { return canvas.retarget({.windowPort = port, .area = view}); }
+
+void Graphics::holdWindow() {
+  held = {port, {}, false};
+  canvas.held = &held;
+}
+
+bool Graphics::showHeld(Vec2 window) {
+  canvas.flush();
+  canvas.held = nullptr;
+  // A new room is drawn whole, as the room change drew nothing of the last one into it.
+  if (std::exchange(visitShown, world().visits()) != world().visits()) shown.forget();
+  const Vec2 corner = ((window - port) / 2);
+  const Rect inside = Rect::at({std::floor(corner.x), std::floor(corner.y)}, port);
+  std::vector<Rect> changed = shown.changes(held.drawn, inside);
+  if (held.spilled) {
+    changed = {inside};
+    shown.toDraw(changed, inside, 0);
+  } else if (!changed.empty()) {
+    if (const auto boxes = shown.toDraw(changed, inside, renderer.windowAge())) {
+      for (const Rect box : *boxes) drawInBox(renderer, port, held.drawn, inside, box);
+    } else {
+      for (const Canvas::Drawn& drawn : held.drawn) {
+        renderer.drawToWindow(port, drawn.area, drawn.batches, drawn.vertices);
+      }
+    }
+  }
+  if (!keepsHeld) held.drawn.clear();
+  return !changed.empty();
+}
+
+bool Graphics::drawHeldWhole() {
+  for (const Canvas::Drawn& drawn : held.drawn) {
+    renderer.drawToWindow(held.port, drawn.area, drawn.batches, drawn.vertices);
+  }
+  return !held.drawn.empty();
+}
 
 Picture Graphics::cachedText(std::string_view text, const TextStyle& style) {
   const std::string key =

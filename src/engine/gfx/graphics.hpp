@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/gfx/canvas.hpp"
+#include "engine/gfx/redraw.hpp"
 
 namespace brevik {
 
@@ -24,7 +24,10 @@ class Graphics {
   /// Pixels per room unit in the frame surface.
   float density() const;
   /// As the platform may at any time.
-  void discardSurfaces() { ++generation; }
+  void discardSurfaces() {
+    ++generation;
+    shown.forget();
+  }
   /// Starts drawing a frame of `view` into the frame surface, which takes the port's size; or, when `straight`,
   /// into the window, keeping its draw calls, so that `frameSurface` can still give the frame.
   Canvas::Scope beginFrame(Rect view, bool straight = false);
@@ -37,6 +40,20 @@ class Graphics {
   bool frameIsRead() const { return readers.use_count() > 1; }
   /// Starts drawing into the window.
   Canvas::Scope beginWindow(Rect view);
+  /// Holds what the frame draws into the window, until `showHeld`.
+  void holdWindow();
+  /// Draws into the window what the held frame changed since the last frame shown, in a window of `window` pixels
+  /// that shows the port as it is. Says whether it drew anything: if not, the window need not be shown again.
+  bool showHeld(Vec2 window);
+  /// The next frame changes the whole window, as after one that was not held, a lost surface or a new room.
+  void forgetShown() {
+    shown.forget();
+    held.drawn.clear();
+  }
+  /// Draws the last frame into the whole window again, as it would have been drawn without holding it, and says
+  /// whether it could: only with `keepsHeld`, for checks, and when the last frame was held.
+  bool drawHeldWhole();
+  bool keepsHeld = false;
   /// Text that is drawn every frame is rendered once.
   Picture cachedText(std::string_view text, const TextStyle& style);
 
@@ -62,6 +79,9 @@ class Graphics {
   std::shared_ptr<Usage> used = std::make_shared<Usage>();
   std::shared_ptr<const bool> readers = std::make_shared<bool>();
   std::optional<StraightFrame> straightFrame;
+  Canvas::Held held;
+  WindowFrames shown;
+  int visitShown = -1;  ///< the room visit of the last frame shown
   std::map<std::string, Picture> texts;
   std::map<std::string, Picture> lastFramesTexts;
 };

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,7 @@ namespace brevik {
 /// Pixels on the device, premultiplied by alpha. Any texture can be drawn into.
 class Texture {
  public:
-  Texture(int w, int h) : width(w), height(h) {}
+  Texture(int w, int h) : width(w), height(h), serial(++made) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture() = default;
@@ -23,6 +25,13 @@ class Texture {
 
   const int width;
   const int height;
+  /// Never the same for two textures of a run, as an address may be.
+  const uint64_t serial;
+  /// How many times it has been drawn into: what was drawn from it before may look otherwise now.
+  int drawings = 0;
+
+ private:
+  static inline std::atomic<uint64_t> made = 0;
 };
 
 struct Vertex {
@@ -104,8 +113,13 @@ class Renderer {
   }
   /// Draws into `target`, which shows `area` of the room.
   virtual void draw(Texture& /*target*/, Rect /*area*/, std::span<const Batch>, std::span<const Vertex>) {}
-  /// The same into the window: a picture of `port` pixels, scaled to fit with bars.
-  virtual void drawToWindow(Vec2 /*port*/, Rect /*area*/, std::span<const Batch>, std::span<const Vertex>) {}
+  /// The same into the window: a picture of `port` pixels, scaled to fit with bars. With `only`, a box of the window's
+  /// pixels from its top left, nothing outside it changes, the bars included.
+  virtual void drawToWindow(Vec2 /*port*/, Rect /*area*/, std::span<const Batch>, std::span<const Vertex>,
+                            std::optional<Rect> /*only*/ = {}) {}
+  /// How many frames ago the picture now in the window's back buffer was drawn: 1 when it still holds the last one
+  /// shown, so that the next may draw only what changed; 0 when nobody knows.
+  virtual int windowAge() const { return 0; }
   /// Lets the device give back the storage of textures deleted since it last drew.
   virtual void letGoOfDeleted() {}
 };
