@@ -73,6 +73,14 @@ TEST(Skeleton, AFileWithABadIndexOrTrackIsRefused) {
                                   {"[[0, 0, 0, 1, 1, 0, -5, 100", "[[1, 0, 0, 1, 1, 0, -5, 100"},
                                   {"10, 180, 0]", "10, 180]"},
                                   {"\"frames\": 10", "\"frames\": 0"},
+                                  // Numbers that no int or float holds.
+                                  {"\"bone\": 0", "\"bone\": 5.5e123"},
+                                  {"\"parent\": 0", "\"parent\": 1e300"},
+                                  {"\"frames\": 10", "\"frames\": 1e300"},
+                                  {"\"x\": 100", "\"x\": 1e300"},
+                                  {"10, 180, 0]", "10, 1e300, 0]"},
+                                  {"{\"a\": 1}", "{\"a\": 1e20}"},
+                                  {"[[0, 0, 0, 1, 1, 0, -5, 100", "[[1e40, 0, 0, 1, 1, 0, -5, 100"},
                                   {"{\"root\": {", "{\"knee\": {"}}) {
     std::string text(kArm);
     text.replace(text.find(good), std::string_view(good).size(), bad);
