@@ -88,6 +88,20 @@ TEST(Skeleton, AFileWithABadIndexOrTrackIsRefused) {
   }
 }
 
+TEST(Skeleton, OneFromAPackThatDoesNotReadIsLoggedAndLeftOut) {
+  Stage stage;
+  std::string bad(kArm);
+  bad.replace(bad.find("\"bone\": 0"), 9, "\"bone\": 5.5e123");
+  files().write("sd/arm.png", encodePng({{1, 1}, {255, 255, 255, 255}}));
+  files().write("sd/arm.json", bad);
+  files().write("sd/torn.png", encodePng({{4, 4}, std::vector<uint8_t>(64, 255)}).substr(0, 40));
+  EXPECT_FALSE(loadPicture("sd/arm.json"));
+  EXPECT_FALSE(loadPicture("sd/torn.png"));
+  EXPECT_FALSE(loadPicture("sd/never.png"));
+  EXPECT_THAT(stage.names(Event::Kind::Log),
+              ElementsAre("Cannot read the picture sd/arm.json", "Cannot read the picture sd/torn.png"));
+}
+
 TEST(Skeleton, ItsPagesAreReadFromTheTopLevelAtlasAlone) {
   EXPECT_THAT(SkeletonData::pagesOf(kArm), ElementsAre("arm.png"));
   // Keys come in any order, and a bone or an event may be called "atlas" too.
