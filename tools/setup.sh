@@ -9,8 +9,9 @@ PACKAGES=(
   festival festvox-us-slt-hts festvox-ru festvox-italp16k espeak-ng sox libsox-fmt-base abcmidi fluidsynth fluidr3mono-gm-soundfont
   fonts-sil-andika fonts-quicksand fonts-noto-core fonts-wqy-microhei
 )
-# What the tests add: the formatter, and a screen, a mouse and a camera for the real program's window.
-TEST_PACKAGES=(clang-format xvfb xauth xdotool imagemagick strace python3)
+# What the tests add: the formatter, a screen, a mouse and a camera for the real program's window, and clang with
+# libFuzzer for the fuzz targets.
+TEST_PACKAGES=(clang-format xvfb xauth xdotool imagemagick strace python3 clang libclang-rt-14-dev)
 
 say() { printf '\n== %s\n' "$*"; }
 

@@ -38,7 +38,9 @@ void fillHooks(Hooks& seam) {
 
 Files gameFiles(const Options& options, std::vector<std::string> extra) {
   extra.insert(extra.begin(), {options.saveFolder() + "/packs", options.bundleFolder()});
-  return {options.saveFolder(), std::move(extra)};
+  Files disk(options.saveFolder(), std::move(extra));
+  disk.removeUnfinished();
+  return disk;
 }
 
 std::function<void(const Event&)> eventLog(const Options& options) {

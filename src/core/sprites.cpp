@@ -134,7 +134,8 @@ void obj_loader::putAsideUnshown(const std::set<std::string_view>& nextFiles) co
     const auto file = held.manifestFiles.find(name);
     if (held.wholeRun.contains(name) || names.contains(name) ||
         (file != held.manifestFiles.end() && nextFiles.contains(file->second)) ||
-        std::ranges::any_of(held.lastManifests, [&](const auto& listed) { return listed.contains(name); })) {
+        std::ranges::any_of(held.lastManifests,
+                            [&, &name = name](const auto& listed) { return listed.contains(name); })) {
       continue;
     }
     putAside(picture);

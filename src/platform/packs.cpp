@@ -24,13 +24,8 @@ constexpr int kProgressSteps = 100;
 /// Lies in each installed pack, and says which archive it came from.
 constexpr const char* kDigestFile = ".sha256";
 
-struct Entry {
-  std::string file;
-  std::string sha256;
-  uint64_t size;
-  uint64_t unpacked;
-};
-using Index = std::map<std::string, Entry, std::less<>>;
+/// Names the pack whose old copy lies in "old" while the new one takes its place.
+constexpr const char* kSwappingFile = "swapping";
 
 std::string escaped(std::string_view path) {
   std::string out;
@@ -41,18 +36,25 @@ std::string escaped(std::string_view path) {
   return out;
 }
 
-/// Entries that are not sound are left out.
-std::optional<Index> parseIndex(const std::optional<std::string>& text) {
-  const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+std::optional<PackIndex> parseIndex(const std::optional<std::string>& text) {
+  return parsePackIndex(text.value_or(""));
+}
+
+}  // namespace
+
+std::optional<PackIndex> parsePackIndex(std::string_view text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object() || !json.contains("packs") || !json["packs"].is_array()) return {};
-  Index index;
+  PackIndex index;
   for (const auto& pack : json["packs"]) {
     try {
       const std::string name = pack.at("name");
-      const Entry entry{pack.at("file"), pack.at("sha256"), pack.at("size"), pack.at("unpacked")};
-      const bool counted = pack["size"].is_number_unsigned() && pack["unpacked"].is_number_unsigned();
-      if (counted && isSafePath(name) && isSafePath(entry.file) &&
-          std::max(entry.size, entry.unpacked) <= kLargestPack) {
+      // The sizes are checked while they are still the file's numbers, before they become integers.
+      const auto& size = pack.at("size");
+      const auto& unpacked = pack.at("unpacked");
+      if (!size.is_number_unsigned() || !unpacked.is_number_unsigned()) continue;
+      const PackEntry entry{pack.at("file"), pack.at("sha256"), size.get<uint64_t>(), unpacked.get<uint64_t>()};
+      if (isSafePath(name) && isSafePath(entry.file) && std::max(entry.size, entry.unpacked) <= kLargestPack) {
         index[name] = entry;
       }
     } catch (const nlohmann::json::exception&) {
@@ -61,6 +63,8 @@ std::optional<Index> parseIndex(const std::optional<std::string>& text) {
   }
   return index;
 }
+
+namespace {
 
 class Sha256 {
  public:
@@ -78,8 +82,9 @@ class Sha256 {
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
 };
 
-/// Takes plain files that stay inside the folder, up to `room` bytes of them; anything else spoils the pack.
-bool unpack(const fs::path& file, const fs::path& folder, uint64_t room, std::stop_token stop) {
+}  // namespace
+
+bool unpackPack(const fs::path& file, const fs::path& folder, uint64_t room, std::stop_token stop) {
   const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), &archive_read_free);
   archive_read_support_format_tar(reader.get());
   if (archive_read_open_filename(reader.get(), file.c_str(), 1 << 16) != ARCHIVE_OK) return false;
@@ -99,6 +104,8 @@ bool unpack(const fs::path& file, const fs::path& folder, uint64_t room, std::st
   return status == ARCHIVE_EOF;
 }
 
+namespace {
+
 class PackService : public Packs {
  public:
   PackService(std::string from, std::string certificates, const fs::path& saveFolder)
@@ -107,10 +114,13 @@ class PackService : public Packs {
         installed(saveFolder / "packs"),
         aside(saveFolder / "download") {
     if (!address.ends_with('/')) address += '/';
+    putBackInterrupted();
+    std::error_code ignored;
+    fs::remove_all(aside, ignored);
     if (address.starts_with("file:")) {
       fetchIndex({});
     } else {
-      lastKnown = parseIndex(readWholeFile(installed / "index.json")).value_or(Index());
+      lastKnown = parseIndex(readWholeFile(installed / "index.json")).value_or(PackIndex());
       worker.run([this](std::stop_token stop) { fetchIndex(stop); });
     }
   }
@@ -170,14 +180,15 @@ class PackService : public Packs {
     index = std::move(parsed);
   }
 
-  bool fetchArchive(const Entry& entry, const fs::path& file, std::stop_token stop) {
+  bool fetchArchive(const PackEntry& entry, const fs::path& file, std::stop_token stop) {
     std::ofstream out(file, std::ios::binary);
     Sha256 digest;
     uint64_t got = 0;
     const auto save = [&](std::string_view piece) {
       const uint64_t before = std::exchange(got, got + piece.size());
       digest.add(piece);
-      if (!piece.empty() && got * kProgressSteps / entry.size != before * kProgressSteps / entry.size) {
+      if (!piece.empty() && entry.size > 0 &&
+          got * kProgressSteps / entry.size != before * kProgressSteps / entry.size) {
         tell(Record()
                  .set("status", "download")
                  .set("total_size", double(entry.size))
@@ -194,18 +205,30 @@ class PackService : public Packs {
   bool install(const std::string& name, std::stop_token stop) {
     fetchIndex(stop);
     if (!index || !index->contains(name)) return false;
-    const Entry entry = index->at(name);
+    const PackEntry entry = index->at(name);
     std::error_code error;
     if (!fs::create_directories(aside / "new", error) || !fetchArchive(entry, aside / "archive", stop) ||
-        !unpack(aside / "archive", aside / "new", entry.unpacked, stop) ||
+        !unpackPack(aside / "archive", aside / "new", entry.unpacked, stop) ||
         !writeWholeFile(aside / "new" / kDigestFile, entry.sha256)) {
       return false;
     }
     const fs::path place = installed / name;
     fs::create_directories(place.parent_path(), error);
+    // Between the two renames the pack is only in "old": the note tells the next start where it goes back to.
+    if (!writeWholeFile(aside / kSwappingFile, name)) return false;
     fs::rename(place, aside / "old", error);
     fs::rename(aside / "new", place, error);
+    if (error) putBackInterrupted();
     return !error;
+  }
+
+  /// An update stopped between its two renames leaves the old pack in "old", and nothing in its place.
+  void putBackInterrupted() {
+    const auto name = readWholeFile(aside / kSwappingFile);
+    std::error_code error;
+    if (!name || !isSafePath(*name) || !fs::is_directory(aside / "old", error)) return;
+    const fs::path place = installed / *name;
+    if (!fs::exists(place, error) && !error) fs::rename(aside / "old", place, error);
   }
 
   std::string address;
@@ -213,8 +236,8 @@ class PackService : public Packs {
   const fs::path installed;
   const fs::path aside;
   std::mutex mutex;
-  std::optional<Index> index;  ///< as read in this run; only the worker writes it once that has started
-  Index lastKnown;             ///< from an earlier run
+  std::optional<PackIndex> index;  ///< as read in this run; only the worker writes it once that has started
+  PackIndex lastKnown;             ///< from an earlier run
   std::atomic<bool> busy = false;
   std::stop_source cancelling;
   Worker worker;

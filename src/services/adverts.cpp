@@ -38,10 +38,13 @@ std::map<std::string, std::string> parseUnits(const std::string& answer) {
 std::optional<Image> readDownloadedImage(std::string_view file, int largestSide) {
   const std::string bytes = files().read(file).value_or("");
   const auto info = inspectPng(bytes);
-  if (!info || std::max(info->width, info->height) > largestSide) return {};
-  auto image = decodePng(bytes);
+  auto image = info && std::max(info->width, info->height) <= largestSide ? decodePng(bytes) : std::nullopt;
+  if (!image) {
+    emit(Event::Kind::Log, fmt::format("Cannot read the picture {}", file));
+    return {};
+  }
   // What the file says of its own layout is not to be trusted.
-  if (image) static_cast<ImageInfo&>(*image) = {.width = info->width, .height = info->height};
+  static_cast<ImageInfo&>(*image) = {.width = info->width, .height = info->height};
   return image;
 }
 

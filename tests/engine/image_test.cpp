@@ -90,5 +90,18 @@ TEST(Png, ABandTableThatDoesNotAddUpStillGivesThePicture) {
   }
 }
 
+TEST(Png, WhatFollowsItsEndIsNoPartOfThePictureAndAChunkCutShortIsRefused) {
+  const Image image = sample(4, 4, false);
+  const std::string file = encodePng(image);
+  // A chunk that claims far more bytes than there are, after the end and before it.
+  const std::string claim = std::string("\x7f\xff\xff\xffzzzz", 8) + std::string(8, '\0');
+  const auto after = decodePng(file + claim);
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(after->pixels == image.pixels);
+  const size_t end = file.size() - 12;
+  EXPECT_FALSE(decodePng(file.substr(0, end) + claim + file.substr(end)));
+  EXPECT_FALSE(inspectPng(file.substr(0, end) + claim + file.substr(end)));
+}
+
 }  // namespace
 }  // namespace brevik

@@ -73,11 +73,33 @@ TEST(Skeleton, AFileWithABadIndexOrTrackIsRefused) {
                                   {"[[0, 0, 0, 1, 1, 0, -5, 100", "[[1, 0, 0, 1, 1, 0, -5, 100"},
                                   {"10, 180, 0]", "10, 180]"},
                                   {"\"frames\": 10", "\"frames\": 0"},
+                                  // Numbers that no int or float holds.
+                                  {"\"bone\": 0", "\"bone\": 5.5e123"},
+                                  {"\"parent\": 0", "\"parent\": 1e300"},
+                                  {"\"frames\": 10", "\"frames\": 1e300"},
+                                  {"\"x\": 100", "\"x\": 1e300"},
+                                  {"10, 180, 0]", "10, 1e300, 0]"},
+                                  {"{\"a\": 1}", "{\"a\": 1e20}"},
+                                  {"[[0, 0, 0, 1, 1, 0, -5, 100", "[[1e40, 0, 0, 1, 1, 0, -5, 100"},
                                   {"{\"root\": {", "{\"knee\": {"}}) {
     std::string text(kArm);
     text.replace(text.find(good), std::string_view(good).size(), bad);
     EXPECT_FALSE(SkeletonData::parse(text)) << bad;
   }
+}
+
+TEST(Skeleton, OneFromAPackThatDoesNotReadIsLoggedAndLeftOut) {
+  Stage stage;
+  std::string bad(kArm);
+  bad.replace(bad.find("\"bone\": 0"), 9, "\"bone\": 5.5e123");
+  files().write("sd/arm.png", encodePng({{1, 1}, {255, 255, 255, 255}}));
+  files().write("sd/arm.json", bad);
+  files().write("sd/torn.png", encodePng({{4, 4}, std::vector<uint8_t>(64, 255)}).substr(0, 40));
+  EXPECT_FALSE(loadPicture("sd/arm.json"));
+  EXPECT_FALSE(loadPicture("sd/torn.png"));
+  EXPECT_FALSE(loadPicture("sd/never.png"));
+  EXPECT_THAT(stage.names(Event::Kind::Log),
+              ElementsAre("Cannot read the picture sd/arm.json", "Cannot read the picture sd/torn.png"));
 }
 
 TEST(Skeleton, ItsPagesAreReadFromTheTopLevelAtlasAlone) {

@@ -124,6 +124,41 @@ TEST_F(LocalPacks, ABadArchiveIsAnErrorAndLeavesNothing) {
   }
 }
 
+TEST_F(LocalPacks, AnUpdateKilledAtAnyPointLeavesTheOldPackReadyByTheNextStart) {
+  const auto first = offering(indexOf(kGoodTar), kGoodTar);
+  first->download("sound/de");
+  ASSERT_EQ(outcomeOf(*first), "complete");
+  const fs::path installed = save.path + "/packs/sound/de", aside = save.path + "/download";
+  // What a kill leaves at each step of an update: before it starts swapping, between the two renames, and after.
+  const std::vector<std::function<void()>> kills{[&] { writeWholeFile(aside / "swapping", "sound/de"); },
+                                                 [&] {
+                                                   writeWholeFile(aside / "new/common/hi.ogg", "the update");
+                                                   writeWholeFile(aside / "swapping", "sound/de");
+                                                   fs::rename(installed, aside / "old");
+                                                 },
+                                                 [&] {
+                                                   fs::create_directories(aside / "old");
+                                                   writeWholeFile(aside / "swapping", "sound/de");
+                                                 }};
+  for (size_t kill = 0; kill < kills.size(); ++kill) {
+    kills[kill]();
+    const auto next = offering(indexOf(kGoodTar), kGoodTar);
+    EXPECT_TRUE(next->ready("sound/de")) << kill;
+    EXPECT_EQ(readWholeFile(installed / "common/hi.ogg"), "hallo") << kill;
+    EXPECT_FALSE(fs::exists(aside)) << kill;
+  }
+}
+
+TEST_F(LocalPacks, AnIndexWithSizesBeyondAnyIntegerListsNothing) {
+  for (const char* sizes : {R"("size": 10, "unpacked": 1e+300)", R"("size": -1e300, "unpacked": 10)",
+                            R"("size": 10.5, "unpacked": 10)", R"("size": 10, "unpacked": -1)"}) {
+    const auto packs = offering(
+        fmt::format(R"({{"packs": [{{"name": "sound/de", "file": "de.tar", "sha256": "0", {}}}]}})", sizes), kGoodTar);
+    EXPECT_THAT(packs->list("sound/"), IsEmpty()) << sizes;
+    EXPECT_EQ(packs->check("sound/de"), Packs::kError) << sizes;
+  }
+}
+
 TEST(ServedPacks, ADownloadThatIsCancelledOrKilledIsNeverReadyAndWorksNextTime) {
   std::atomic<bool> stalls = true;
   std::atomic<int> begun = 0;

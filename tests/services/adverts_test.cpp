@@ -7,6 +7,7 @@
 #include "course/progress.hpp"
 #include "services/promotion.hpp"
 #include "support/served.hpp"
+#include "support/stage.hpp"
 
 namespace brevik {
 namespace {
@@ -81,6 +82,19 @@ TEST(Adverts, NoneComesWithoutAConfigFile) {
     requestInterstitial();
     EXPECT_FALSE(any<Interstitial>() || any<obj_velta_obj>());
   }
+}
+
+TEST(Adverts, ADownloadedPictureThatDoesNotReadIsRefusedAndLogged) {
+  Stage stage;
+  const Image small{{.width = 4, .height = 4}, std::vector<uint8_t>(4 * 4 * 4, 255)};
+  // Bytes after the end once brought the game down; they are passed over like any reader does.
+  files().write("adverts/next.png", encodePng(small) + std::string("\x7f\xff\xff\xffzzzz", 8) + std::string(8, '\0'));
+  EXPECT_TRUE(readDownloadedImage("adverts/next.png", 64));
+  EXPECT_FALSE(readDownloadedImage("adverts/next.png", 2)) << "larger than an advert may be";
+  files().write("adverts/next.png", "<html>");
+  EXPECT_FALSE(readDownloadedImage("adverts/next.png", 64));
+  EXPECT_THAT(stage.names(Event::Kind::Log),
+              ElementsAre("Cannot read the picture adverts/next.png", "Cannot read the picture adverts/next.png"));
 }
 
 void openMap(Play& play) {

@@ -1,4 +1,6 @@
 // Reads a baked skeleton, checking every index so that posing never has to.
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -12,15 +14,40 @@ using Json = nlohmann::json;
 constexpr std::array<const char*, 6> kBoneChannels{"x", "y", "rotation", "scaleX", "scaleY", "alpha"};
 constexpr SkeletonData::BoneValues kRestingBone{0, 0, 0, 1, 1, 1};
 constexpr std::array<const char*, 4> kSlotChannels{"r", "g", "b", "a"};
+/// Frames; an hour at sixty a second, far beyond any the game plays.
+constexpr int kLongestAnimation = 60 * 60 * 60;
 
 void require(bool condition) {
   if (!condition) throw std::runtime_error("damaged skeleton");
 }
 
-int index(const Json& value, size_t count) {
-  const int found = value.get<int>();
-  require(found >= 0 && size_t(found) < count);
-  return found;
+// Every number is checked while it is still the file's double, before it becomes an int or a float.
+
+/// A whole number from 0 up to, not including, `count`.
+int wholeBelow(const Json& value, size_t count) {
+  require(value.is_number());
+  const double found = value.get<double>();
+  require(found >= 0 && found < double(count) && found == std::floor(found));
+  return int(found);
+}
+
+int index(const Json& value, size_t count) { return wholeBelow(value, count); }
+
+float real(const Json& value) {
+  require(value.is_number());
+  const double found = value.get<double>();
+  require(std::abs(found) <= std::numeric_limits<float>::max());
+  return float(found);
+}
+
+float realOr(const Json& object, const char* key, float fallback) {
+  const auto found = object.find(key);
+  return found == object.end() ? fallback : real(*found);
+}
+
+uint32_t colour(const Json& value) {
+  require(value.is_number_unsigned() && value.get<uint64_t>() <= std::numeric_limits<uint32_t>::max());
+  return value.get<uint32_t>();
 }
 
 const Json& optional(const Json& object, const char* key) {
@@ -29,7 +56,7 @@ const Json& optional(const Json& object, const char* key) {
   return found == object.end() ? kNone : *found;
 }
 
-Vec2 pairAt(const Json& list, size_t at) { return {list.at(at).get<float>(), list.at(at + 1).get<float>()}; }
+Vec2 pairAt(const Json& list, size_t at) { return {real(list.at(at)), real(list.at(at + 1))}; }
 
 Track readTrack(const Json& flat) {
   require(!flat.empty() && flat.size() % 3 == 0);
@@ -54,7 +81,7 @@ void readChannels(const Json& tracks, const std::array<const char*, N>& names, i
 template <class Read>
 auto readSteps(const Json& list, Read read) {
   SkeletonData::Steps<decltype(read(list))> steps;
-  for (const Json& step : list) steps.emplace_back(step.at(0).get<float>(), read(step));
+  for (const Json& step : list) steps.emplace_back(real(step.at(0)), read(step));
   require(std::ranges::is_sorted(steps, {}, [](const auto& step) { return step.first; }));
   return steps;
 }
@@ -63,7 +90,7 @@ class Reader {
  public:
   SkeletonData read(const Json& file) {
     data.atlas = file.at("atlas").get<std::vector<std::string>>();
-    data.mix = file.value("mix", 0.f);
+    data.mix = realOr(file, "mix", 0);
     for (const Json& r : file.at("regions")) {
       data.regions.push_back({index(r.at(0), data.atlas.size()), Rect::at(pairAt(r, 1), pairAt(r, 3)),
                               Rect::at(pairAt(r, 5), pairAt(r, 7)), r.size() > 9 && r[9] == 1});
@@ -84,9 +111,9 @@ class Reader {
   }
 
   void readBone(const Json& json) {
-    const bool root = json.value("parent", -1) < 0;
+    const bool root = !json.contains("parent") || (json["parent"].is_number() && json["parent"].get<double>() < 0);
     SkeletonData::Bone bone{json.at("name"), root ? -1 : index(json.at("parent"), data.bones.size())};
-    for (size_t c = 0; c < kBoneChannels.size(); ++c) bone.setup[c] = json.value(kBoneChannels[c], kRestingBone[c]);
+    for (size_t c = 0; c < kBoneChannels.size(); ++c) bone.setup[c] = realOr(json, kBoneChannels[c], kRestingBone[c]);
     bones.emplace(bone.name, int(data.bones.size()));
     data.bones.push_back(std::move(bone));
   }
@@ -94,7 +121,7 @@ class Reader {
   void readSlot(const Json& json) {
     SkeletonData::Slot slot{json.at("name"), index(json.at("bone"), data.bones.size()),
                             attachment(json.value("attachment", ""))};
-    for (size_t c = 0; c < kSlotChannels.size(); ++c) slot.setup[c] = json.value(kSlotChannels[c], 1.f);
+    for (size_t c = 0; c < kSlotChannels.size(); ++c) slot.setup[c] = realOr(json, kSlotChannels[c], 1);
     slots.emplace(slot.name, int(data.slots.size()));
     data.slots.push_back(std::move(slot));
   }
@@ -104,13 +131,13 @@ class Reader {
       for (const auto& [name, entry] : entries.items()) {
         const bool tinted = entry.is_array();
         skin[{slots.at(slot), attachment(name)}] = {index(tinted ? entry.at(0) : entry, data.regions.size()),
-                                                    tinted ? Color::hex(entry.at(1).get<uint32_t>()) : kWhite};
+                                                    tinted ? Color::hex(colour(entry.at(1))) : kWhite};
       }
     }
   }
 
   void readAnimation(const Json& json) {
-    SkeletonData::Animation animation{json.at("name"), json.at("frames")};
+    SkeletonData::Animation animation{json.at("name"), wholeBelow(json.at("frames"), kLongestAnimation + 1)};
     require(animation.frames > 0);
     for (const auto& [name, tracks] : optional(json, "bones").items()) {
       readChannels(tracks, kBoneChannels, bones.at(name), animation.bones);

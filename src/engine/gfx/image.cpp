@@ -108,10 +108,13 @@ std::optional<Bands> findBands(std::string_view bytes, const ImageInfo& info) {
   Bands bands;
   int idats = 0;
   bytes.remove_prefix(kSignature.size());
+  // The chunks up to the end, as inspectPng found them whole; whatever follows the end is no part of the picture.
   while (bytes.size() >= kChunkOverhead) {
     const size_t length = bigEndian(bytes);
+    if (length > bytes.size() - kChunkOverhead) return {};
     const std::string_view type = bytes.substr(4, 4);
     const std::string_view data = bytes.substr(8, length);
+    if (type == "IEND") break;
     if (type == "IHDR") {
       // 8 bits, RGB or RGBA, no interlacing.
       if (length < 13 || data[8] != 8 || (data[9] != PNG_COLOR_TYPE_RGB && data[9] != PNG_COLOR_TYPE_RGBA) ||

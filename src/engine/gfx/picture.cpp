@@ -1,5 +1,6 @@
 #include "engine/gfx/picture.hpp"
 
+#include <fmt/core.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/events.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/store/files.hpp"
 
@@ -216,7 +218,12 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
   for (auto* entry : todo) {
     auto& [key, job] = *entry;
     job.done.wait(false);
-    if (job.file) loaded[key] = job.art = upload(std::move(*job.file), key.second);
+    if (job.file) {
+      loaded[key] = job.art = upload(std::move(*job.file), key.second);
+    } else if (disk.exists(key.first)) {
+      // A damaged or hostile file is passed over, and the game goes on without it.
+      emit(Event::Kind::Log, fmt::format("Cannot read the picture {}", key.first));
+    }
   }
 
   std::vector<Picture> pictures;

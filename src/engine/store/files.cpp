@@ -31,8 +31,11 @@ class Descriptor {
   const int fd;
 };
 
+/// The file is always made anew: whatever lay at `path`, a link planted there too, is removed first, and is never
+/// written through.
 bool writeAndSync(const std::string& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (file.fd < 0) return false;
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.fd, bytes.data(), bytes.size());
@@ -55,17 +58,24 @@ bool isSafePath(std::string_view name) {
   return true;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+FileRead readFile(const std::string& path) {
   const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (file.fd < 0)
+    return {errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Unreadable};
   struct stat status {};
-  if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return {};
-  std::string bytes(status.st_size, '\0');
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
-    if (got == 0 || (got < 0 && errno != EINTR)) return {};
+  if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return {FileRead::Status::Unreadable};
+  FileRead read{FileRead::Status::Read, std::string(status.st_size, '\0')};
+  for (size_t done = 0; done < read.bytes.size();) {
+    const ssize_t got = ::read(file.fd, read.bytes.data() + done, read.bytes.size() - done);
+    if (got == 0 || (got < 0 && errno != EINTR)) return {FileRead::Status::Unreadable};
     if (got > 0) done += got;
   }
-  return bytes;
+  return read;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  FileRead read = readFile(path);
+  return read.status == FileRead::Status::Read ? std::optional(std::move(read.bytes)) : std::nullopt;
 }
 
 bool writeWholeFile(const std::string& path, std::string_view bytes) {
@@ -106,6 +116,28 @@ std::optional<std::string> Files::read(std::string_view name) const {
   return path ? readWholeFile(*path) : std::nullopt;
 }
 
+FileRead Files::readSaved(std::string_view name) const {
+  if (!isSafePath(name)) return {FileRead::Status::Missing};
+  // A file that is there but cannot be opened is found by the open, not by a look first.
+  for (const std::string& folder : folders) {
+    FileRead read = readFile(fmt::format("{}/{}", folder, name));
+    if (read.status != FileRead::Status::Missing) return read;
+  }
+  return {FileRead::Status::Missing};
+}
+
+void Files::removeUnfinished() {
+  std::error_code error;
+  const auto options = fs::directory_options::skip_permission_denied;
+  for (fs::recursive_directory_iterator entry(saveFolder(), options, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (!entry->is_directory(ignored) && entry->path().filename().string().ends_with(kUnfinished)) {
+      ::unlink(entry->path().c_str());
+    }
+  }
+}
+
 std::vector<std::string> Files::list(std::string_view folder) const {
   std::vector<std::string> names;
   if (!isSafePath(folder)) return names;
@@ -123,7 +155,11 @@ std::vector<std::string> Files::list(std::string_view folder) const {
 
 bool Files::write(std::string_view name, std::string_view bytes) {
   errno = EINVAL;
-  if (isSafePath(name) && writeWholeFile(saved(name), bytes)) return true;
+  if (kept.contains(name)) {
+    errno = EACCES;
+  } else if (isSafePath(name) && writeWholeFile(saved(name), bytes)) {
+    return true;
+  }
   emit(Event::Kind::Log, fmt::format("Cannot save {}: {}", name, std::strerror(errno)));
   return false;
 }
@@ -132,13 +168,29 @@ void Files::remove(std::string_view name) {
   if (isSafePath(name)) ::unlink(saved(name).c_str());
 }
 
-void Files::setAside(std::string_view name) {
-  if (!isSafePath(name)) return;
+std::string Files::freeDamagedName(std::string_view name) const {
   std::string free = fmt::format("{}{}", name, kDamaged);
   for (int copy = 2; exists(free); ++copy) free = fmt::format("{}.{}{}", name, copy, kDamaged);
+  return free;
+}
+
+void Files::setAside(std::string_view name) {
+  if (!isSafePath(name)) return;
+  const std::string free = freeDamagedName(name);
   if (::rename(saved(name).c_str(), saved(free).c_str()) == 0) {
     emit(Event::Kind::Log, fmt::format("Cannot read {}: kept as {}", name, free));
+  } else if (errno != ENOENT) {
+    // Left where it is, and left alone: nothing this run saves goes over it.
+    kept.emplace(name);
+    emit(Event::Kind::Log, fmt::format("Cannot read {}: left as it is, and not saved over", name));
   }
+}
+
+void Files::keepCopy(std::string_view name, std::string_view bytes) {
+  if (!isSafePath(name)) return;
+  const std::string free = freeDamagedName(name);
+  if (writeWholeFile(saved(free), bytes))
+    emit(Event::Kind::Log, fmt::format("Cannot read all of {}: a copy is kept as {}", name, free));
 }
 
 }  // namespace brevik

@@ -4,7 +4,6 @@
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/store/files.hpp"
 
@@ -93,9 +92,11 @@ std::optional<Record> Record::fromSaved(std::string_view bytes) {
 }
 
 std::optional<Record> Record::load(std::string_view file) {
-  const auto bytes = files().read(file);
-  if (!bytes) return {};
-  if (auto record = fromSaved(*bytes)) return record;
+  const FileRead read = files().readSaved(file);
+  if (read.status == FileRead::Status::Missing) return {};
+  if (read.status == FileRead::Status::Read) {
+    if (auto record = fromSaved(read.bytes)) return record;
+  }
   files().setAside(file);
   return {};
 }
@@ -105,16 +106,33 @@ std::string Record::toSaved() const { return Record(*this).set(kChecksumKey, che
 bool Record::save(std::string_view file) const { return files().write(file, toSaved()); }
 
 IniFile::IniFile(std::string_view file) : name(file) {
-  std::istringstream in(files().read(file).value_or(""));
+  const FileRead read = files().readSaved(file);
+  if (read.status == FileRead::Status::Unreadable) {
+    files().setAside(file);
+  } else if (read.status == FileRead::Status::Read && !parse(read.bytes)) {
+    // What could be read stays, and is saved back; the whole of what was there is kept beside it.
+    files().keepCopy(file, read.bytes);
+  }
+}
+
+bool IniFile::parse(std::string_view text) {
+  bool whole = text.empty() || text.ends_with('\n');
+  // A last line without its end was cut off: its value may be too.
+  if (!whole) text = text.substr(0, text.rfind('\n') + 1);
   Record* section = nullptr;
-  for (std::string raw; std::getline(in, raw);) {
-    const std::string_view line = trimmed(raw);
+  while (!text.empty()) {
+    const size_t end = text.find('\n');  // there is one: the text ends with a line end
+    const std::string_view line = trimmed(text.substr(0, end));
+    text.remove_prefix(end + 1);
     if (line.starts_with('[') && line.ends_with(']')) {
       section = &sections[std::string(line.substr(1, line.size() - 2))];
     } else if (const size_t equals = line.find('='); section && equals != std::string_view::npos) {
       section->set(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+    } else if (!line.empty()) {
+      whole = false;
     }
   }
+  return whole;
 }
 
 std::string IniFile::get(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -127,13 +145,15 @@ IniFile& IniFile::set(std::string_view section, std::string_view key, std::strin
   return *this;
 }
 
-bool IniFile::save() const {
+std::string IniFile::text() const {
   std::string text;
   for (const auto& [title, section] : sections) {
     text += fmt::format("[{}]\n", title);
     for (const auto& [key, value] : section.entries()) text += fmt::format("{}={}\n", key, section.text(key));
   }
-  return files().write(name, text);
+  return text;
 }
+
+bool IniFile::save() const { return files().write(name, text()); }
 
 }  // namespace brevik

@@ -35,7 +35,8 @@ class Record {
   std::string toSaved() const;
   /// The record that a checksummed map file holds; none when its bytes fail the check.
   static std::optional<Record> fromSaved(std::string_view bytes);
-  /// Reads a checksummed map file. One that fails its check is set aside, and counts as missing.
+  /// Reads a checksummed map file. One that fails its check, or cannot be read at all, is set aside and counts as
+  /// missing.
   static std::optional<Record> load(std::string_view file);
   bool save(std::string_view file) const;
 
@@ -45,13 +46,20 @@ class Record {
   Entries values;
 };
 
-/// Sections of `key=value` lines. Lines that are neither are dropped.
+/// Sections of `key=value` lines. A file with a line that is neither, or with its end cut off, is damaged: a copy
+/// of it is kept beside it, and every value that could be read is.
 class IniFile {
  public:
   explicit IniFile(std::string_view file);
+  IniFile() = default;
+
+  /// Adds the values of the text; false when some of it was damaged.
+  bool parse(std::string_view text);
 
   std::string get(std::string_view section, std::string_view key, std::string_view fallback) const;
   IniFile& set(std::string_view section, std::string_view key, std::string_view value);
+  /// What save writes.
+  std::string text() const;
   bool save() const;
 
  private:
