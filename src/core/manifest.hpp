@@ -16,6 +16,9 @@ struct ManifestEntry {
   std::optional<float> xo;  ///< the origin from the top left; the centre by default
   std::optional<float> yo;
   int strip = 0;  ///< frames side by side; 0: as the file says
+  /// Registered at the room change like any other, but its pixels are read only when the room brings it back
+  /// (`bringBackSprites`), for a room whose stages follow one another.
+  bool later = false;
 };
 
 /// In loading order. Of two entries with one name the later stays registered.
