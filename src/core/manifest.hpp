@@ -38,6 +38,10 @@ Manifest foxShadow();
 /// Built from the shared state as it is now; empty for a room that needs nothing.
 Manifest room_manifest(Room room);
 
+/// The pictures that stage `stage` (0 to 3) of the numbers course's learn room draws. The room change reads the pixels
+/// of the first two stages; each later stage's wait until the room brings them back.
+std::vector<std::string> learnStagePictures(int stage);
+
 /// Everything on the current course's map.
 Manifest add_mapColorsRes();
 /// `folder`, or its "summer/" while it is not winter.
