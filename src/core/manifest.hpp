@@ -16,6 +16,9 @@ struct ManifestEntry {
   std::optional<float> xo;  ///< the origin from the top left; the centre by default
   std::optional<float> yo;
   int strip = 0;  ///< frames side by side; 0: as the file says
+  /// Registered at the room change like any other, but its pixels are read only when the room brings it back
+  /// (`bringBackSprites`), for a room whose stages follow one another.
+  bool later = false;
 };
 
 /// In loading order. Of two entries with one name the later stays registered.
@@ -34,6 +37,10 @@ Manifest foxShadow();
 
 /// Built from the shared state as it is now; empty for a room that needs nothing.
 Manifest room_manifest(Room room);
+
+/// The pictures that stage `stage` (0 to 3) of the numbers course's learn room draws. The room change reads the pixels
+/// of the first two stages; each later stage's wait until the room brings them back.
+std::vector<std::string> learnStagePictures(int stage);
 
 /// Everything on the current course's map.
 Manifest add_mapColorsRes();

@@ -54,6 +54,13 @@ Manifest learnPictures(const std::string& text) {
               {"spr_animal", "zweri" + number + ".json"}};
   entries += series("spr_num_{}", "num/stage3_number_{}.png", 0, 20);
   entries.push_back({"spr_num_fox", "num/stage3_number_fox.png"});
+  // The beach and the harbour are read as the stage before ends, once its own pictures have gone: the splash and the
+  // harbour are the room's largest.
+  for (const int stage : {2, 3}) {
+    for (const std::string& name : learnStagePictures(stage)) {
+      for (ManifestEntry& entry : entries) entry.later = entry.later || entry.name == name;
+    }
+  }
   return entries;
 }
 
@@ -92,6 +99,22 @@ Manifest marathonPictures() {
 }
 
 }  // namespace
+
+std::vector<std::string> learnStagePictures(int stage) {
+  switch (stage) {
+    case 0:
+      return {"spr_intro_stage0", "spr_intro_stage0_1"};
+    case 1:
+      return {"fox_numbers", "spr_bgp_stage1", "spr_bg_stage1", "spr_num_stage1", "spr_bg2_stage1"};
+    case 2:
+      return {"fox_numbers_stage2", "spr_number", "spr_bg2", "spr_wave", "spr_shetka", "spr_venyk", "spr_polotense"};
+    default: {
+      std::vector<std::string> names{"spr_stage3_bg1", "spr_stage3_bg2", "spr_num_boat", "spr_animal", "spr_num_fox"};
+      for (const ManifestEntry& entry : series("spr_num_{}", "", 0, 20)) names.push_back(entry.name);
+      return names;
+    }
+  }
+}
 
 Manifest numbersManifest(Room room) {
   switch (room) {

@@ -79,6 +79,17 @@ void releaseSprite(std::string_view name) {
   std::erase_if(loaded_resources(), [name](const auto& entry) { return entry.second == name; });
 }
 
+void putAsideSprites(const std::vector<std::string>& names) {
+  for (const std::string& name : names) putAside(findSprite(name));
+  graphics().renderer.letGoOfDeleted();
+}
+
+void bringBackSprites(const std::vector<std::string>& names) {
+  std::vector<Picture> pictures;
+  for (const std::string& name : names) pictures.push_back(findSprite(name));
+  bringBack(pictures);
+}
+
 void loadWholeRunSkeletons() {
   const Manifest skeletons{{"spr_col_fox", "col_learn/fox.json", true}, {"spr_tapHand", "col_learn/hand.json", true}};
   for (const ManifestEntry& entry : skeletons) registry().wholeRun.insert(entry.name);
@@ -99,7 +110,7 @@ void loadManifest(const Manifest& manifest) {
       continue;
     }
     entries.push_back(&entry);
-    wanted.push_back({artPath(entry.file), entry.strip});
+    wanted.push_back({artPath(entry.file), entry.strip, entry.later});
   }
   bringBack(aside);
 

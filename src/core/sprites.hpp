@@ -20,6 +20,10 @@ Picture builtinSprite(std::string_view name);
 Picture loadSprite(std::string_view name, std::string_view file);
 /// Forgets a name before the room change would, so that `loadSprite` reads it anew.
 void releaseSprite(std::string_view name);
+/// A room of stages lets go of the pixels of pictures that its next stages never draw, and reads those that they
+/// will draw before they do, side by side: the names stay registered throughout.
+void putAsideSprites(const std::vector<std::string>& names);
+void bringBackSprites(const std::vector<std::string>& names);
 /// Loads `spr_col_fox` and `spr_tapHand`, which stay for the whole run.
 void loadWholeRunSkeletons();
 

@@ -3,6 +3,7 @@
 #include "core/settings.hpp"
 #include "core/sprites.hpp"
 #include "core/utilities.hpp"
+#include "engine/gfx/image.hpp"
 #include "support/stage.hpp"
 
 namespace brevik {
@@ -88,6 +89,32 @@ TEST(Loader, TheNextRoomLoadsOnlyOnceTheLastRoomsThingsAreGone) {
   EXPECT_TRUE(findSprite(next->name));
   EXPECT_FALSE(findSprite("only here") || findSprite("there too"));
   EXPECT_GT(graphics().usage().textures, bare.textures);
+}
+
+TEST(Loader, PicturesOfALaterStageAreRegisteredAtTheChangeAndReadWhenBroughtBack) {
+  Stage stage{{.run = 2, .render = true}};
+  const std::vector<std::string> later{"later still", "later skeleton"};
+  loadManifest({{"now", kShadow},
+                {.name = "later still", .file = "col_learn/spr_col_blotch_0.png", .later = true},
+                {.name = "later skeleton", .file = "col_cons1/crow.json", .later = true}});
+  const auto loaded = graphics().usage();
+  EXPECT_FALSE(isPutAside(sprite("now")));
+  for (const std::string& name : later) {
+    EXPECT_TRUE(isPutAside(sprite(name))) << name;
+    EXPECT_GT(sprite(name).width(), 0) << name << " has its size before its pixels";
+  }
+  EXPECT_EQ(stage.takeMissing(), std::vector<std::string>{});
+
+  bringBackSprites(later);
+  EXPECT_FALSE(isPutAside(sprite("later still")) || isPutAside(sprite("later skeleton")));
+  EXPECT_GT(graphics().usage().bytes, loaded.bytes);
+  const auto stored = inspectPng(*files().read("sd/col_learn/spr_col_blotch_0.png"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(sprite("later still").art().pages[0].texture->size(), Vec2(stored->width, stored->height));
+
+  putAsideSprites(later);
+  EXPECT_TRUE(isPutAside(sprite("later still")) && isPutAside(sprite("later skeleton")));
+  EXPECT_EQ(graphics().usage().bytes, loaded.bytes);
 }
 
 TEST(Loader, ADamagedFileIsAMissingOneWithAndWithoutARenderer) {

@@ -164,6 +164,15 @@ TEST(Manifests, TheLearnLevelsReadTheFilesOfTheirColourAndNumber) {
     const bool ownFolder = std::atoi(level.number) >= 11;
     EXPECT_EQ(scene->file.starts_with(fmt::format("numbers_game/learn/scenes/number_{}/", level.number)), ownFolder);
     EXPECT_EQ(named(manifest, "spr_num_boat")->file.starts_with("numbers_game/learn/pogruzka11_20/"), ownFolder);
+    // Each picture belongs to one stage, and is read as the stage before it ends from the third stage on.
+    for (const ManifestEntry& entry : manifest) {
+      std::vector<int> stages;
+      for (int stage = 0; stage < 4; ++stage) {
+        if (std::ranges::count(learnStagePictures(stage), entry.name) > 0) stages.push_back(stage);
+      }
+      ASSERT_THAT(stages, SizeIs(1)) << entry.name;
+      EXPECT_EQ(entry.later, stages[0] >= 2) << entry.name;
+    }
   }
 }
 

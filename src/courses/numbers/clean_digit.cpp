@@ -53,11 +53,21 @@ void obj_control_learn2::animationEnd(std::string_view ended) {
 void obj_control_learn2::finish() {
   // The beach stays under the next stage while that fades in.
   auto& beach = spawn<Scenery>(pos, picture(), depth);
-  script_schedule([behind = Ref<Scenery>(beach)] { behind.destroy(); }, 21_frames);
+  script_schedule(
+      [behind = Ref<Scenery>(beach)] {
+        behind.destroy();
+        putAsideSprites({"spr_bg2"});
+      },
+      21_frames);
   fadeAway();
   mixer().stop("numbers_surf");
   mixer().stop("numbers_breeze");
   spawn<obj_control_learn3>(roomCentre());
+  // The fox, the digit and the tools have gone with their stage, before the harbour is read: only the beach stays.
+  std::vector<std::string> done = learnStagePictures(2);
+  std::erase(done, "spr_bg2");
+  putAsideSprites(done);
+  bringBackSprites(learnStagePictures(3));
 }
 
 void sendToolToStart(const obj_main& digit) {

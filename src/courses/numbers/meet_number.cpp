@@ -102,6 +102,7 @@ void obj_control_learn0::create() {
 void obj_control_learn0::arrived() {
   spawn<obj_fox_numbers>({100, roomCentre().y + 250});
   destroyAll<obj_bg_learn0>();
+  putAsideSprites(learnStagePictures(0));
   destroy();
 }
 
@@ -138,6 +139,9 @@ void obj_control_learn1::create() {
 void obj_control_learn1::finish() {
   fadeAway();
   destroyAll<obj_num, obj_bg_learn1, obj_bg_png_learn1, obj_fox_numbers, obj_tapHand>();
+  // The screen holds still under the fade's first frame while the beach is read.
+  putAsideSprites(learnStagePictures(1));
+  bringBackSprites(learnStagePictures(2));
   spawn<obj_control_learn2>(roomCentre());
 }
 

@@ -111,9 +111,10 @@ Page upload(const Image& image, std::string file) {
   return {graphics().makeTexture(image.width, image.height, image.pixels.data()), std::move(file)};
 }
 
-std::shared_ptr<const Art> upload(Unpacked file, int frames) {
+/// With `aside`, the pages are only named, to be read when something draws them.
+std::shared_ptr<const Art> upload(Unpacked file, int frames, bool aside) {
   auto art = std::make_shared<Art>();
-  for (const auto& [name, image] : file.pages) art->pages.push_back(upload(image, name));
+  for (const auto& [name, image] : file.pages) art->pages.push_back(aside ? Page{nullptr, name} : upload(image, name));
   if (file.skeleton) {
     art->skeleton = std::make_shared<const SkeletonData>(std::move(*file.skeleton));
     art->frames = art->skeleton->animations.front().frames;
@@ -186,6 +187,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
   struct Job {
     std::shared_ptr<const Art> art;
     std::optional<Unpacked> file;
+    bool aside = true;
     std::atomic<bool> done = false;
   };
   using Key = std::pair<std::string, int>;
@@ -197,10 +199,11 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
   std::vector<Picture> asideBefore;
   for (const PictureFile& file : list) {
     const auto [job, added] = jobs.try_emplace({file.path, file.frames});
+    job->second.aside = job->second.aside && file.aside;
     if (!added) continue;
     if (!(job->second.art = loaded[job->first].lock())) {
       todo.push_back(&*job);
-    } else if (std::ranges::any_of(job->second.art->pages, [](const Page& page) { return isAside(page); })) {
+    } else if (!file.aside && isPutAside(Picture(job->second.art))) {
       asideBefore.emplace_back(job->second.art);
     }
   }
@@ -210,7 +213,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
   const bool wantPixels = graphics().renderer.drawsPixels();
   const SideBySide unpacking(todo.size(), wantPixels, [&](size_t i) {
     auto& [key, job] = *todo[i];
-    job.file = unpack(disk, key.first, wantPixels);
+    job.file = unpack(disk, key.first, wantPixels && !job.aside);
     job.done = true;
     job.done.notify_one();
   });
@@ -219,7 +222,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
     auto& [key, job] = *entry;
     job.done.wait(false);
     if (job.file) {
-      loaded[key] = job.art = upload(std::move(*job.file), key.second);
+      loaded[key] = job.art = upload(std::move(*job.file), key.second, job.aside);
     } else if (disk.exists(key.first)) {
       // A damaged or hostile file is passed over, and the game goes on without it.
       emit(Event::Kind::Log, fmt::format("Cannot read the picture {}", key.first));

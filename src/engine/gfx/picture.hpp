@@ -77,8 +77,9 @@ class Picture {
 };
 
 struct PictureFile {
-  std::string path;  ///< a ".json" skeleton, else a PNG
-  int frames = 0;    ///< 0: as many as the file says
+  std::string path;    ///< a ".json" skeleton, else a PNG
+  int frames = 0;      ///< 0: as many as the file says
+  bool aside = false;  ///< only its facts are read, and its pixels as if it had been put aside
 };
 
 /// Unpacks the files side by side. A file that is missing or damaged gives an empty picture. A picture of one of
