@@ -139,10 +139,17 @@ void obj_profCont::previous() {
 }
 
 void obj_profCont::slideTo(Page target) {
-  setTouchable<WizardPart>(false);
+  listen(false);
   page = target;
   const Vec2 end{-kPageWidth * float(page), pos.y};
   follow(Path(std::vector<Path::Point>{{pos, 0.1f}, {mix(pos, end, 0.5f), 0.6f}, {end, 0.1f}}), kSlideSpeed);
+}
+
+void obj_profCont::listen(bool on) {
+  setTouchable<WizardPart>(on);
+  // A finger still on the arrow that started the slide keeps it; switched off, the arrow hears its lift only
+  // once the slide is over, so that lift cannot switch the pages back on midway.
+  nextArrow->mt_enable = backArrow->mt_enable = on;
 }
 
 void obj_profCont::reportPage() const {

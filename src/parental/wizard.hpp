@@ -95,12 +95,14 @@ class obj_profCont : public Object {
  private:
   void create() override;
   void backKey() override;
-  void pathEnd() override { setTouchable<WizardPart>(true); }
+  void pathEnd() override { listen(true); }
   void endStep() override;
   void draw(Canvas& canvas) override { canvas.fill(kBlack, 0.4f); }
   void next();
   void previous();
   void slideTo(Page target);
+  /// The pages and both arrows: off for a slide.
+  void listen(bool on);
   void reportPage() const;
   void finish();
 

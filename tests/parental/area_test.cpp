@@ -236,6 +236,38 @@ TEST(Wizard, ClosingMakesNoChildAndTheSixthGetsItsOwnProgressPage) {
   EXPECT_EQ(windowsOf(Course::Emotions), "200000000000");
 }
 
+TEST(Wizard, AnArrowHeldPastItsSquashAndLetGoMidSlideWakesNothingBeforeTheSlideEnds) {
+  Play play;
+  play.room(Room::rm_parental);
+  openWizard(play);
+  const obj_profCont& wizard = *first<obj_profCont>();
+  const obj_profAge& agePage = *first<obj_profAge>();
+  play.down(0, first<obj_profNext>()->pos);
+  play.step(10);
+  ASSERT_TRUE(wizard.moving());
+  play.up(0);
+  play.step();
+  // A second finger on the age "3" as it slides in.
+  for (const auto& button : all<obj_prof_Agbtn>()) {
+    if (button.ind == 1) play.down(1, button.pos);
+  }
+  for (int frames = 0; wizard.moving(); ++frames, play.step()) {
+    ASSERT_LT(frames, 30);
+    for (const mtObj& part : all<WizardPart>()) ASSERT_FALSE(part.mt_enable) << "frame " << frames;
+    ASSERT_FALSE(first<obj_profNext>()->mt_enable || first<obj_profPrev>()->mt_enable) << "frame " << frames;
+  }
+  play.up(1);
+  play.step();
+  EXPECT_EQ(agePage.age, 0);
+
+  // The lift that was held back ends the arrow's hold, and everything listens again.
+  for (const mtObj& target : all<mtObj>()) EXPECT_TRUE(target.mt_enable);
+  play.tap({452, 340});
+  EXPECT_EQ(agePage.age, 1);
+  press<obj_profPrev>(play);
+  EXPECT_EQ(wizard.page, obj_profCont::Name);
+}
+
 obj_scroller_game_timer& openLimit(Play& play) {
   if (currentRoom() != Room::rm_parental) play.room(Room::rm_parental);
   press<obj_btn_settings>(play);

@@ -211,6 +211,29 @@ TEST(FindColour, FourFingersAtOnceEndTheTurnOnceAndTheRoomGivesSingleTouchBack) 
   EXPECT_TRUE(first<obj_mtPool>()->mt_singleMode);
 }
 
+TEST(FindColour, NoTapInTheGreySceneReachesTwoThings) {
+  Play play{{.run = 2}};
+  play.level(Course::Colours, "rep8");
+  const auto& level = *first<obj_control_col_rpt8>();
+  Player child{play};
+  child.tapsNext = false;
+  // The first turns show every colour once.
+  for (int frames = 0; getColor(level.color()) != "gray"; ++frames) {
+    ASSERT_LT(frames, seconds(600));
+    child.step();
+  }
+  // Several fingers may tap at once, so a tap reaches every thing whose box is under it.
+  std::vector<const obj_rpt8_item*> things;
+  for (const auto& thing : all<obj_rpt8_item>()) things.push_back(&thing);
+  ASSERT_THAT(things, SizeIs(6));
+  for (size_t a = 0; a < things.size(); ++a) {
+    for (size_t b = a + 1; b < things.size(); ++b) {
+      EXPECT_FALSE(things[a]->box().overlaps(things[b]->box()))
+          << things[a]->picture().name() << " and " << things[b]->picture().name();
+    }
+  }
+}
+
 TEST(Apples, OnlyAStandingAnimalIsFedAndTheHintHandReachesItsMouth) {
   Play play{{.run = 2}};
   play.level(Course::Colours, "rep9");
