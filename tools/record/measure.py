@@ -29,6 +29,7 @@ HERE = Path(__file__).resolve().parent
 MODEL = 'openai/whisper-small'
 MODEL_REVISION = os.environ.get('WHISPER_REVISION', 'main')
 TRANSCRIPTS = HERE / 'transcripts'
+OLD_RELEASE = '0316971'  # the commit whose voices are "old"
 TABLE = scripts.ROOT / 'docs' / 'voices.md'
 BEGIN, END = '<!-- measured: begin -->', '<!-- measured: end -->'
 HEAD = '# id\theard\tcharacters wrong/all\twords wrong/all\tseconds\n'
@@ -133,6 +134,16 @@ def rate(rows, column):
     return 100 * wrong / max(1, sum(int(r[column].split('/')[1]) for r in rows))
 
 
+def rescored(rows, lines, lang):
+    """Each row's counts again from what was heard, so that a mended normalisation needs no new hearing."""
+    out = []
+    for r in rows:
+        text = lines[r[0]].text
+        out.append([r[0], r[1], '{}/{}'.format(*textnorm.cer(text, r[1], lang)),
+                    '{}/{}'.format(*textnorm.wer(text, r[1], lang)), r[4]])
+    return out
+
+
 def table():
     """The table in docs/voices.md: each language on the lines measured for both voices."""
     rows = ['| language | lines | old CER | new CER | new lines over 15 % | old WER | new WER |',
@@ -142,7 +153,9 @@ def table():
         both = sorted(set(old) & set(new))
         if not both:
             continue
-        o, n = [old[i] for i in both], [new[i] for i in both]
+        # Each voice is held to the text it was given: the old one to the script of its own release.
+        o = rescored([old[i] for i in both], scripts.script(lang, OLD_RELEASE), lang)
+        n = rescored([new[i] for i in both], scripts.script(lang), lang)
         over = sum(1 for r in n if int(r[2].split('/')[0]) > 0.15 * int(r[2].split('/')[1]))
         wer = (lambda rows: f'{rate(rows, 3):.1f} %') if lang == 'en' else (lambda rows: '')
         rows.append(f'| {lang} | {len(both)} | {rate(o, 2):.1f} % | {rate(n, 2):.1f} % | {over} | {wer(o)} | {wer(n)} |')

@@ -26,11 +26,21 @@ def languages():
     return sorted(found - {'recorded'})
 
 
-def script(lang):
+def _at(revision, file):
+    """A file's text as it was at a commit."""
+    import subprocess
+    path = file.relative_to(ROOT).as_posix()
+    return subprocess.run(['git', '-C', str(ROOT), 'show', f'{revision}:{path}'], capture_output=True, text=True,
+                          check=True).stdout
+
+
+def script(lang, revision=None):
+    """The lines of a language by id, as they are, or as they were at a commit."""
     files = [VOICE / f'{lang}.tsv'] if (VOICE / f'{lang}.tsv').exists() else sorted((VOICE / lang).glob('*.tsv'))
     lines = {}
     for file in files:
-        for number, row in enumerate(file.read_text(encoding='utf-8').split('\n'), 1):
+        text = _at(revision, file) if revision else file.read_text(encoding='utf-8')
+        for number, row in enumerate(text.split('\n'), 1):
             if not row.strip() or row.startswith('#'):
                 continue
             cells = row.strip().split('\t')

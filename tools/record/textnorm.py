@@ -49,6 +49,12 @@ def _simplified(text):
     return _simplify(text)
 
 
+# Spellings of one word that a recogniser may write either way; they are not mishearings.
+_SPELLINGS = {'en': [(r"\bgrey\b", 'gray'), (r"\bany more\b", 'anymore'), (r"\bon to\b", 'onto'),
+                     (r"\bwater melon\b", 'watermelon'), (r"\bi'm\b", 'i am'), (r"\bwe'll\b", 'we will'),
+                     (r"\bhere's\b", 'here is'), (r"\bit's\b", 'it is'), (r"\bthat's\b", 'that is')]}
+
+
 def normalise(text, lang):
     text = unicodedata.normalize('NFKC', text)
     text = text.replace('’', "'").replace('-', ' ')
@@ -63,7 +69,10 @@ def normalise(text, lang):
     text = ''.join(c if unicodedata.category(c)[0] in 'LNM' or c == "'" and lang in ('en', 'fr', 'it') else ' ' for c in text)
     if lang in _SPACELESS:
         return ''.join(text.split())
-    return ' '.join(text.split())
+    text = ' '.join(text.split())
+    for pattern, spelling in _SPELLINGS.get(lang, []):
+        text = re.sub(pattern, spelling, text)
+    return text
 
 
 def distance(a, b):
