@@ -112,13 +112,18 @@ def measure(args):
         paths = [args.sound / lang / f'{i}.ogg' for i in ids]
         together = {} if args.alone else transcribe_windows(model, paths, lang)
         with open(folder / f'{lang}.tsv', 'w', encoding='utf-8') as out:
-            out.write(HEAD)
+            out.write(HEAD + ('# heard alone\n' if args.alone else '# heard in windows\n'))
             for line_id, audio in zip(ids, paths):
                 heard = transcribe(model, audio, lang) if args.alone else together[audio]
                 chars = '{}/{}'.format(*textnorm.cer(lines[line_id].text, heard, lang))
                 words = '{}/{}'.format(*textnorm.wer(lines[line_id].text, heard, lang))
                 out.write('\t'.join([line_id, heard.replace('\t', ' '), chars, words, f'{duration(audio):.2f}']) + '\n')
                 out.flush()
+
+
+def method(label, lang):
+    path = TRANSCRIPTS / label / f'{lang}.tsv'
+    return 'alone' if path.exists() and '# heard alone' in path.read_text(encoding='utf-8') else 'in windows'
 
 
 def read(label, lang):
@@ -146,8 +151,8 @@ def rescored(rows, lines, lang):
 
 def table():
     """The table in docs/voices.md: each language on the lines measured for both voices."""
-    rows = ['| language | lines | old CER | new CER | new lines over 15 % | old WER | new WER |',
-            '|---|---|---|---|---|---|---|']
+    rows = ['| language | lines | heard | old CER | new CER | new lines over 15 % | old WER | new WER |',
+            '|---|---|---|---|---|---|---|---|']
     for lang in scripts.languages():
         old, new = read('old', lang), read('new', lang)
         both = sorted(set(old) & set(new))
@@ -158,7 +163,9 @@ def table():
         n = rescored([new[i] for i in both], scripts.script(lang), lang)
         over = sum(1 for r in n if int(r[2].split('/')[0]) > 0.15 * int(r[2].split('/')[1]))
         wer = (lambda rows: f'{rate(rows, 3):.1f} %') if lang == 'en' else (lambda rows: '')
-        rows.append(f'| {lang} | {len(both)} | {rate(o, 2):.1f} % | {rate(n, 2):.1f} % | {over} | {wer(o)} | {wer(n)} |')
+        heard = method('old', lang) if method('old', lang) == method('new', lang) else 'mixed'
+        rows.append(f'| {lang} | {len(both)} | {heard} | {rate(o, 2):.1f} % | {rate(n, 2):.1f} % | {over} | {wer(o)} | '
+                    f'{wer(n)} |')
     text = TABLE.read_text(encoding='utf-8')
     text = re.sub(re.escape(BEGIN) + '.*?' + re.escape(END), lambda _: BEGIN + '\n' + '\n'.join(rows) + '\n' + END,
                   text, flags=re.S)
