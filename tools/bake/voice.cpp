@@ -119,7 +119,7 @@ std::map<std::string, std::string> readLedger(const fs::path& file) {
 /// synthesised voice until it is recorded again, so no child hears words that are no longer written.
 std::optional<fs::path> currentRecording(const std::string& code, const Line& line, const fs::path& folder,
                                          const std::map<std::string, std::string>& ledger, const std::string& id) {
-  const fs::path recording = folder / "recorded" / code / (id + ".ogg");
+  const fs::path recording = folder / kRecorded / code / (id + ".ogg");
   if (!fs::exists(recording)) return std::nullopt;
   if (const auto row = ledger.find(id); row != ledger.end() && row->second == recordingKey(line)) return recording;
   return std::nullopt;
@@ -129,7 +129,7 @@ void planLanguage(const std::string& code, const Script& script, const fs::path&
                   Oven& oven) {
   const Node& language = voices["languages"][code];
   language.allow({"festival", "espeak", "speed", "encoding"});
-  const auto ledger = readLedger(folder / "recorded" / code / kLedger);
+  const auto ledger = readLedger(folder / kRecorded / code / kLedger);
   std::vector<Line> batch;
   const auto sendBatch = [&] {
     if (batch.empty()) return;

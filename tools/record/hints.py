@@ -69,10 +69,8 @@ def _th_syllable(ipa):
             found = next(((i, e) for i, e in table if body.startswith(i, at)), None)
             if found:
                 if table is _TH_VOWELS and not voiced:
-                    out += "'" + found[1] + tone
+                    out += "'" + found[1] + tone  # the syllable's stress and tone follow its first vowel
                     voiced = True
-                elif table is _TH_VOWELS:
-                    out += found[1]
                 else:
                     out += found[1]
                 at += len(found[0])

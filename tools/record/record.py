@@ -10,7 +10,6 @@ place of the synthesised line only while the ledger says it was made for the lin
 """
 import argparse
 import hashlib
-import os
 import subprocess
 import sys
 import tempfile
