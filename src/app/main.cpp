@@ -34,7 +34,7 @@ void run(const Options& options) {
     speaker.watch();
     engine.runFrame();
     // A frame that changed nothing is not shown again: the window still shows the last.
-    if (engine.windowChanged) window.present();
+    if (engine.windowChanged) window.present(engine.graphics.drawnInWindow());
     // A slow machine slows the game; it never hurries to catch up.
     due = std::max(due + kFrameTime, Clock::now());
     std::this_thread::sleep_until(due);

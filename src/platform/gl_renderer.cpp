@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <stdexcept>
@@ -38,6 +40,9 @@ uniform sampler2D s_base;
 
 class Program;
 
+/// How a texture is read: smoothed between texels, from its smaller copies, or the one texel under each pixel.
+enum class Filter { Smooth, Shrunk, Exact };
+
 class GlTexture : public Texture {
  public:
   GlTexture(int w, int h, const uint8_t* rgba) : Texture(w, h) {
@@ -58,12 +63,15 @@ class GlTexture : public Texture {
 
   /// Smaller copies cost time to make and to read, so only a texture that is drawn small gets them,
   /// made beforehand by `makeSmallerCopies`.
-  void bind(bool shrunk) {
+  void bind(Filter wanted) {
     glBindTexture(GL_TEXTURE_2D, id);
-    if (shrunk != readsSmallerCopies) {
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (wanted == filter) return;
+    constexpr GLint kReading[] = {GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_NEAREST};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kReading[int(wanted)]);
+    if ((wanted == Filter::Exact) != (filter == Filter::Exact)) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, wanted == Filter::Exact ? GL_NEAREST : GL_LINEAR);
     }
-    readsSmallerCopies = shrunk;
+    filter = wanted;
   }
 
   bool needsSmallerCopies() const { return !hasSmallerCopies; }
@@ -86,7 +94,7 @@ class GlTexture : public Texture {
   GLuint id = 0;
   GLuint framebuffer = 0;
   bool hasSmallerCopies = false;
-  bool readsSmallerCopies = false;
+  Filter filter = Filter::Smooth;
   bool roomForCopies = false;
 };
 
@@ -122,7 +130,7 @@ class Program {
     if (!effect.sampler) return;
     glUniform1i(location(effect.samplerName), 1);
     glActiveTexture(GL_TEXTURE1);
-    static_cast<GlTexture&>(*effect.sampler).bind(false);
+    static_cast<GlTexture&>(*effect.sampler).bind(Filter::Smooth);
     glActiveTexture(GL_TEXTURE0);
   }
 
@@ -213,8 +221,10 @@ void GlTexture::makeSmallerCopies(Program& copier) {
   glBindFramebuffer(GL_FRAMEBUFFER, drawer);
   if (!roomForCopies) moveToRoomForCopies(drawer);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  readsSmallerCopies = false;
+  for (const GLenum filtering : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filtering, GL_LINEAR);
+  }
+  filter = Filter::Smooth;
   // Two scratch textures take turns: one is read while the other is drawn into.
   std::array<GLuint, 2> scratch{};
   glGenTextures(2, scratch.data());
@@ -242,6 +252,24 @@ void GlTexture::makeSmallerCopies(Program& copier) {
   glDeleteFramebuffers(1, &drawer);
   glDeleteTextures(2, scratch.data());
   hasSmallerCopies = true;
+}
+
+/// Whether every corner of a plain batch lands on its own texel, when `area` is drawn over `pixels`: the picture is
+/// neither scaled nor turned, and its texels lie on whole pixels, as a backdrop baked for the window's size does.
+/// Each pixel's centre is then a texel's centre, where smoothing reads that one texel, and reading it alone is cheaper.
+bool texelForPixel(const Batch& batch, std::span<const Vertex> vertices, Rect area, Vec2 pixels) {
+  // Closer than this to a texel's centre, smoothing moves no channel by half a step.
+  constexpr float kSlack = 1.f / 512;
+  if (!batch.texture || batch.effect.shader || batch.count == 0) return false;
+  const Vec2 k{pixels.x / area.width(), pixels.y / area.height()};
+  const Vec2 texels{float(batch.texture->width), float(batch.texture->height)};
+  const auto apart = [&](const Vertex& corner) { return (corner.pos - area.corner()) * k - corner.uv * texels; };
+  const Vec2 first = apart(vertices[size_t(batch.first)]);
+  const Vec2 offset{std::round(first.x), std::round(first.y)};
+  return std::ranges::all_of(vertices.subspan(size_t(batch.first), size_t(batch.count)), [&](const Vertex& corner) {
+    const Vec2 off = apart(corner) - offset;
+    return std::abs(off.x) <= kSlack && std::abs(off.y) <= kSlack;
+  });
 }
 
 void setBlending(Blend blend, Writes writes) {
@@ -281,15 +309,20 @@ struct GlRenderer::Impl {
     if (std::exchange(madeCopies, false)) giveBackFreeMemory();
   }
 
-  /// Textures hold their top row first; the window has it last.
-  void run(Rect area, bool flipped, std::span<const Batch> batches, std::span<const Vertex> vertices) {
+  /// Draws into a viewport of `pixels`. Textures hold their top row first; the window has it last.
+  void run(Rect area, Vec2 pixels, bool flipped, std::span<const Batch> batches, std::span<const Vertex> vertices) {
     const Vec2 k{2 / area.width(), (flipped ? -2.f : 2.f) / area.height()};
     const std::array view{k.x, k.y, -area.centre().x * k.x, -area.centre().y * k.y};
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches) {
       const std::pair key{batch.effect.shader, batch.texture != nullptr};
       programs.try_emplace(key, key.first, key.second).first->second.use(batch.effect, view);
-      if (batch.texture) static_cast<GlTexture&>(*batch.texture).bind(batch.shrunk && canShrink);
+      if (batch.texture) {
+        const Filter filter = batch.shrunk && canShrink                      ? Filter::Shrunk
+                              : texelForPixel(batch, vertices, area, pixels) ? Filter::Exact
+                                                                             : Filter::Smooth;
+        static_cast<GlTexture&>(*batch.texture).bind(filter);
+      }
       setBlending(batch.blend, batch.writes);
       glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
@@ -309,7 +342,7 @@ struct GlRenderer::Impl {
       corners.push_back(Vertex::of(at, kWhite, 1, at / 2));
     }
     const Batch batch{source, {}, kBlendNormal, Writes::All, 0, int(corners.size()), true};
-    run(area, false, {&batch, 1}, corners);
+    run(area, {2, 2}, false, {&batch, 1}, corners);
     glFinish();
   }
   static constexpr int kSide = 66;  ///< textures of other sizes than powers of two are sampled by code of their own
@@ -351,7 +384,7 @@ void GlRenderer::draw(Texture& target, Rect area, std::span<const Batch> batches
   impl->makeSmallerCopies(batches);
   static_cast<GlTexture&>(target).bindAsTarget();
   glViewport(0, 0, target.width, target.height);
-  impl->run(area, false, batches, vertices);
+  impl->run(area, {float(target.width), float(target.height)}, false, batches, vertices);
   impl->giveBackOldStorage();
 }
 
@@ -386,7 +419,7 @@ void GlRenderer::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batch
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(only->left), GLint(window.y - only->bottom), GLsizei(only->width()), GLsizei(only->height()));
   }
-  impl->run(area, true, batches, vertices);
+  impl->run(area, inside.size(), true, batches, vertices);
   if (only) glDisable(GL_SCISSOR_TEST);
   impl->giveBackOldStorage();
 }

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -28,10 +29,14 @@ void prepareHeap() {
 #endif
 }
 
-/// How long the picture in a window's back buffer lasts, from what the GL's window system tells. A frame that finds the
-/// last one still there draws only what changed. Asked through SDL, as SDL loads the window system's library itself.
+/// How long the picture in a window's back buffer lasts, from what the GL's window system tells, and how a frame is
+/// shown. A frame that finds the last one still there draws only what changed. Asked through SDL, as SDL loads the
+/// window system's library itself.
 class BackBuffer {
  public:
+  /// Shows a box of the back buffer's pixels, from its bottom left, and leaves the back buffer as it is.
+  using Copy = std::function<void(int x, int y, int width, int height)>;
+
   /// With no word from the window system the back buffer counts as lost at every swap.
   BackBuffer() = default;
 
@@ -43,13 +48,31 @@ class BackBuffer {
   }
 
   int age() const { return ask ? ask() : 0; }
+  /// Whether the window system says what a frame finds in the back buffer.
+  bool known() const { return bool(ask); }
+  /// Shows the frame drawn: the boxes of `window` pixels, from its top left, that it drew, or all of it.
+  void show(SDL_Window* window, Vec2 size, const std::optional<std::vector<Rect>>& drawn) const {
+    if (!copy) return SDL_GL_SwapWindow(window);
+    const Rect all = Rect::at({}, size);
+    for (const Rect box : drawn ? *drawn : std::vector{all}) {
+      const Rect in = box.intersection(all);
+      if (in.empty()) continue;
+      const int left = int(std::floor(in.left)), top = int(std::floor(in.top));
+      const int right = int(std::ceil(in.right)), bottom = int(std::ceil(in.bottom));
+      copy(left, int(size.y) - bottom, right - left, bottom - top);
+    }
+  }
 
  private:
-  explicit BackBuffer(std::function<int()> asking) : ask(std::move(asking)) {}
+  explicit BackBuffer(std::function<int()> asking, Copy copying = {})
+      : ask(std::move(asking)), copy(std::move(copying)) {}
 
   template <class F>
   static F* find(const char* name) {
     return reinterpret_cast<F*>(SDL_GL_GetProcAddress(name));
+  }
+  static bool offers(const char* extensions, std::string_view name) {
+    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
   }
 
   static BackBuffer egl() {
@@ -61,8 +84,7 @@ class BackBuffer {
     auto* describe = find<const char*(Handle, int)>("eglQueryString");
     auto* setAttribute = find<unsigned(Handle, Handle, int, int)>("eglSurfaceAttrib");
     if (!display || !surface || !query || !describe || !setAttribute || !display() || !surface(kDraw)) return {};
-    const char* extensions = describe(display(), kExtensions);
-    if (extensions && std::string_view(extensions).find("EGL_EXT_buffer_age") != std::string_view::npos) {
+    if (offers(describe(display(), kExtensions), "EGL_EXT_buffer_age")) {
       return BackBuffer([=] {
         int age = 0;
         return query(display(), surface(kDraw), kAge, &age) ? age : 0;
@@ -82,15 +104,26 @@ class BackBuffer {
     auto* describe = find<const char*(Handle, int)>("glXQueryExtensionsString");
     if (!display || !drawable || !query || !describe || !display() || !drawable()) return {};
     const char* extensions = describe(display(), 0);
-    if (!extensions || std::string_view(extensions).find("GLX_EXT_buffer_age") == std::string_view::npos) return {};
-    return BackBuffer([=] {
-      unsigned age = 0;
-      query(display(), drawable(), kAge, &age);
-      return int(age);
-    });
+    if (offers(extensions, "GLX_EXT_buffer_age")) {
+      return BackBuffer([=] {
+        unsigned age = 0;
+        query(display(), drawable(), kAge, &age);
+        return int(age);
+      });
+    }
+    // A window that can be shown a box of the back buffer at a time is never swapped: its back buffer then always
+    // holds the last frame, and only what changed goes to the window system. In software GL that copy is a
+    // large part of a frame's cost, as it is the whole window at each swap.
+    auto* copy = find<void(Handle, unsigned long, int, int, int, int)>("glXCopySubBufferMESA");
+    if (copy && offers(extensions, "GLX_MESA_copy_sub_buffer")) {
+      return BackBuffer([] { return 1; },
+                        [=](int x, int y, int width, int height) { copy(display(), drawable(), x, y, width, height); });
+    }
+    return {};
   }
 
   std::function<int()> ask;
+  Copy copy;  ///< none: frames are swapped
 };
 
 [[noreturn]] void fail(std::string_view what) {
@@ -245,20 +278,26 @@ Window::Window(const char* title, Vec2 size, Kind kind) : impl(std::make_unique<
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags));
     if (impl->window) impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
   };
-  // On X, EGL can be asked to keep the back buffer at a swap, so that a frame draws only what changed; GLX may not
-  // say whether it does. A system whose EGL gives no window takes GLX.
-  if (driver == "x11") SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  open();
-  if (!impl->context && driver == "x11" && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+  const auto reopen = [&](const char* egl) {
+    impl->context.reset();
     impl->window.reset();
     SDL_GL_UnloadLibrary();
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
     open();
+  };
+  open();
+  if (impl->context) impl->backBuffer = BackBuffer::of(driver, kind == Kind::Offscreen);
+  // On X, GLX may say neither how old the back buffer is nor show a part of it, and then every frame would be drawn
+  // whole; EGL can be asked to keep the back buffer at a swap. A system whose EGL gives no window takes GLX again.
+  if (driver == "x11" && !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) &&
+      (!impl->context || !impl->backBuffer.known())) {
+    reopen("1");
+    if (!impl->context) reopen("0");
+    if (impl->context) impl->backBuffer = BackBuffer::of(driver, kind == Kind::Offscreen);
   }
   if (!impl->context) fail("this display has no OpenGL ES 2");
   SDL_GL_SetSwapInterval(1);
   SDL_DisableScreenSaver();
-  impl->backBuffer = BackBuffer::of(driver, kind == Kind::Offscreen);
   impl->renderer.emplace([this] { return impl->pixels(); }, [this] { return impl->backBuffer.age(); });
 }
 
@@ -266,7 +305,9 @@ Window::~Window() = default;
 
 Vec2 Window::size() const { return impl->pixels(); }
 GlRenderer& Window::renderer() { return *impl->renderer; }
-void Window::present() { SDL_GL_SwapWindow(impl->window.get()); }
+void Window::present(const std::optional<std::vector<Rect>>& drawn) {
+  impl->backBuffer.show(impl->window.get(), impl->pixels(), drawn);
+}
 
 void Window::pumpEvents(Engine& engine) {
   if (const bool wanted = engine.dialogs.wantsText(); wanted != bool(SDL_IsTextInputActive())) {

@@ -21,7 +21,8 @@ class Window {
   GlRenderer& renderer();
   /// Hands the engine what has happened to the window. While minimised it waits, with the sound paused.
   void pumpEvents(Engine& engine);
-  void present();
+  /// Shows the frame drawn: the boxes of the window's pixels, from its top left, that it drew, or all of them.
+  void present(const std::optional<std::vector<Rect>>& drawn);
 
  private:
   struct Impl;

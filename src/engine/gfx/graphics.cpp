@@ -23,6 +23,7 @@ float Graphics::density() const { return view().empty() ? 1 : port.x / view().wi
 
 Canvas::Scope Graphics::beginFrame(Rect view, bool straight) {
   lastFramesTexts = std::exchange(texts, {});
+  drawnBoxes.reset();
   straightFrame.reset();
   if (straight) {
     straightFrame.emplace(StraightFrame{port, generation});
@@ -72,8 +73,9 @@ bool Graphics::showHeld(Vec2 window) {
     changed = {inside};
     shown.toDraw(changed, inside, 0);
   } else if (!changed.empty()) {
-    if (const auto boxes = shown.toDraw(changed, inside, renderer.windowAge())) {
+    if (auto boxes = shown.toDraw(changed, inside, renderer.windowAge())) {
       for (const Rect box : *boxes) drawInBox(renderer, port, held.drawn, inside, box);
+      drawnBoxes = std::move(boxes);
     } else {
       for (const Canvas::Drawn& drawn : held.drawn) {
         renderer.drawToWindow(port, drawn.area, drawn.batches, drawn.vertices);

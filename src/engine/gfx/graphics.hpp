@@ -45,6 +45,9 @@ class Graphics {
   /// Draws into the window what the held frame changed since the last frame shown, in a window of `window` pixels
   /// that shows the port as it is. Says whether it drew anything: if not, the window need not be shown again.
   bool showHeld(Vec2 window);
+  /// The boxes of the window's pixels, from its top left, that the last frame drew; none when it drew all of them.
+  /// A window that can show a part of its picture shows these.
+  const std::optional<std::vector<Rect>>& drawnInWindow() const { return drawnBoxes; }
   /// The next frame changes the whole window, as after one that was not held, a lost surface or a new room.
   void forgetShown() {
     shown.forget();
@@ -82,6 +85,7 @@ class Graphics {
   Canvas::Held held;
   WindowFrames shown;
   int visitShown = -1;  ///< the room visit of the last frame shown
+  std::optional<std::vector<Rect>> drawnBoxes;
   std::map<std::string, Picture> texts;
   std::map<std::string, Picture> lastFramesTexts;
 };
