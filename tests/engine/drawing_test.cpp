@@ -66,6 +66,40 @@ TEST(Drawing, PicturesTurnCounterClockwiseAndOutliveLostSurfaces) {
   destroyAll<Painter>();
 }
 
+TEST(Drawing, APictureOnWholePixelsShowsItsTexelsAndOneBetweenThemIsSmoothed) {
+  Easel easel;
+  const Picture picture = twoTone();
+  easel.paint([&](Canvas& canvas) {
+    canvas.draw(picture, {500, 100});
+    canvas.draw(picture, {500.5, 250});
+    canvas.draw(picture, {500, 400}, {.scale = {1.5, 1.5}});
+  });
+  EXPECT_TRUE(easel.shows(499, 100, kRed) && easel.shows(500, 100, kGreen)) << "texel for pixel";
+  EXPECT_TRUE(easel.shows(500, 250, {128, 128, 0})) << "half a pixel along: half of each";
+  EXPECT_TRUE(!easel.shows(500, 400, kRed) && !easel.shows(500, 400, kGreen)) << "larger";
+  destroyAll<Painter>();
+}
+
+TEST(Drawing, TheWindowIsShownOnlyWhatChanged) {
+  Stage stage({.run = 2, .window = {1024, 512}, .render = true, .everyFrame = true});
+  float left = 300;
+  spawn<Painter>({}, [&](Canvas& canvas) {
+    canvas.fill(kBlue);
+    canvas.rect({left, 100, left + 20, 120}, kRed);
+  });
+  stage.step();
+  EXPECT_EQ(graphics().drawnInWindow(), std::nullopt) << "the first frame, whole";
+  left = 310;
+  stage.step();
+  const auto& boxes = graphics().drawnInWindow();
+  ASSERT_TRUE(boxes);
+  ASSERT_EQ(boxes->size(), 1u);
+  const Rect box = boxes->front();
+  EXPECT_EQ(box.joined({300, 100, 330, 120}), box) << "where the square was and where it is";
+  EXPECT_LE(box.width() * box.height(), 40 * 30) << "and little more";
+  destroyAll<Painter>();
+}
+
 TEST(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixelsTheRightWayUp) {
   Easel easel;
   const Surface surface({256, 256});
