@@ -19,6 +19,7 @@ enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr const char* kPlainPlace = "vec2 place(vec2 position) { return position; }";
 constexpr const char* kPlainFragment = "void main() { gl_FragColor = BASE * v_color; }";
+constexpr const char* kUntintedFragment = "void main() { gl_FragColor = BASE; }";
 constexpr const char* kVaryings = "varying vec2 v_uv; varying vec4 v_color; varying vec2 v_pos;\n";
 constexpr const char* kVertexMain = R"(
 attribute vec2 a_pos; attribute vec2 a_uv; attribute vec4 a_color;
@@ -100,14 +101,17 @@ class GlTexture : public Texture {
 
 class Program {
  public:
-  Program(const Shader* shader, bool textured) {
+  /// An untinted program leaves out the corners' colour, which the batch has left white.
+  Program(const Shader* shader, bool textured, bool untinted = false) {
     const char* name = shader ? shader->name : "plain";
     compile(GL_VERTEX_SHADER, name,
             fmt::format("{}{}{}", kVaryings, shader && shader->vertex ? shader->vertex : kPlainPlace, kVertexMain));
-    compile(
-        GL_FRAGMENT_SHADER, name,
-        fmt::format("{}{}#define BASE {}\n{}", kFragmentStart, kVaryings,
-                    textured ? "texture2D(s_base, v_uv)" : "vec4(1.0)", shader ? shader->fragment : kPlainFragment));
+    compile(GL_FRAGMENT_SHADER, name,
+            fmt::format("{}{}#define BASE {}\n{}", kFragmentStart, kVaryings,
+                        textured ? "texture2D(s_base, v_uv)" : "vec4(1.0)",
+                        shader     ? shader->fragment
+                        : untinted ? kUntintedFragment
+                                   : kPlainFragment));
     glBindAttribLocation(id, kPosition, "a_pos");
     glBindAttribLocation(id, kUv, "a_uv");
     glBindAttribLocation(id, kColor, "a_color");
@@ -272,6 +276,13 @@ bool texelForPixel(const Batch& batch, std::span<const Vertex> vertices, Rect ar
   });
 }
 
+/// Whether all the batch's corners are white and opaque, so that they change nothing of the picture.
+bool untinted(const Batch& batch, std::span<const Vertex> vertices) {
+  return std::ranges::all_of(vertices.subspan(size_t(batch.first), size_t(batch.count)), [](const Vertex& corner) {
+    return corner.rgba == std::array<uint8_t, 4>{255, 255, 255, 255};
+  });
+}
+
 void setBlending(Blend blend, Writes writes) {
   constexpr GLenum kFactors[] = {
       GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
@@ -296,7 +307,7 @@ struct GlRenderer::Impl {
     for (const Batch& batch : batches) {
       auto* texture = static_cast<GlTexture*>(batch.texture.get());
       if (batch.shrunk && texture && texture->needsSmallerCopies()) {
-        texture->makeSmallerCopies(programs.try_emplace({nullptr, true}, nullptr, true).first->second);
+        texture->makeSmallerCopies(programs.try_emplace({nullptr, true, false}, nullptr, true).first->second);
         madeCopies = true;
       }
     }
@@ -315,8 +326,9 @@ struct GlRenderer::Impl {
     const std::array view{k.x, k.y, -area.centre().x * k.x, -area.centre().y * k.y};
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     for (const Batch& batch : batches) {
-      const std::pair key{batch.effect.shader, batch.texture != nullptr};
-      programs.try_emplace(key, key.first, key.second).first->second.use(batch.effect, view);
+      const Look key{batch.effect.shader, batch.texture != nullptr,
+                     !batch.effect.shader && batch.texture && untinted(batch, vertices)};
+      programs.try_emplace(key, key.shader, key.textured, key.untinted).first->second.use(batch.effect, view);
       if (batch.texture) {
         const Filter filter = batch.shrunk && canShrink                      ? Filter::Shrunk
                               : texelForPixel(batch, vertices, area, pixels) ? Filter::Exact
@@ -349,7 +361,14 @@ struct GlRenderer::Impl {
 
   std::function<Vec2()> windowSize;
   std::function<int()> backBufferAge;
-  std::map<std::pair<const Shader*, bool>, Program> programs;
+  /// What a program is for.
+  struct Look {
+    const Shader* shader;
+    bool textured;
+    bool untinted;
+    auto operator<=>(const Look&) const = default;
+  };
+  std::map<Look, Program> programs;
   GLuint buffer = 0;
   bool canShrink = false;  ///< smaller copies of textures of any size
   bool madeCopies = false;
@@ -446,7 +465,7 @@ void GlRenderer::letGoOfDeleted() {
   const std::array corner{Vertex::of({0, 0}, kWhite, 1, {0, 0}), Vertex::of({1, 0}, kWhite, 1, {1, 0}),
                           Vertex::of({0, 1}, kWhite, 1, {0, 1})};
   glBufferData(GL_ARRAY_BUFFER, sizeof corner, corner.data(), GL_STREAM_DRAW);
-  impl->programs.try_emplace({nullptr, false}, nullptr, false).first->second.use({}, {2, 2, -1, -1});
+  impl->programs.try_emplace({nullptr, false, false}, nullptr, false).first->second.use({}, {2, 2, -1, -1});
   GLuint drawer = 0;
   glGenFramebuffers(1, &drawer);
   glBindFramebuffer(GL_FRAMEBUFFER, drawer);
