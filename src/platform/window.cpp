@@ -50,7 +50,7 @@ class BackBuffer {
   int age() const { return ask ? ask() : 0; }
   /// Whether the window system says what a frame finds in the back buffer.
   bool known() const { return bool(ask); }
-  /// Shows the frame drawn: the boxes of `window` pixels, from its top left, that it drew, or all of it.
+  /// Shows the frame drawn: the boxes of the window's pixels, from its top left, that it drew, or all of them.
   void show(SDL_Window* window, Vec2 size, const std::optional<std::vector<Rect>>& drawn) const {
     if (!copy) return SDL_GL_SwapWindow(window);
     const Rect all = Rect::at({}, size);
