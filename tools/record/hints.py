@@ -1,7 +1,8 @@
 """Writes how the synthesised voice is to read each line, in a fourth column beside the child's text, for the
-languages whose voice misreads their script: Chinese is read from tone-numbered pinyin, Thai from phonemes.
+languages whose voice misreads their script: Chinese is read from tone-numbered pinyin, Thai from phonemes, and the
+Indonesian words whose clear "e" espeak-ng says as a light one from their phonemes.
 
-    python3 tools/record/hints.py zh th
+    python3 tools/record/hints.py zh th id
 """
 import re
 import sys
@@ -101,7 +102,24 @@ def _th(text):
     return ('[[' + ' '.join(words) + ']]').replace('[[]]', '').strip()
 
 
-HINTS = {'zh': _zh, 'th': _th}
+# Indonesian writes two vowels as "e": the light pepet (ketuk, belas) and the clear taling (merah, benda). espeak-ng
+# says most of the script's pepet as taling, the way some regions of Indonesia speak, and the recogniser hears them
+# better that way than with espeak-ng's own pepet, which it takes for an "a" ("katuk"); so they stay. What is
+# mended are the taling that espeak-ng makes a pepet, in its phonemes ("E" taling), stressed as Indonesian stresses
+# them.
+_ID_WORDS = {
+    'benda': "b'Enda", 'hore': "h'oR2E", 'ide': "'idE", 'keren': "k'ER2En", 'konsentrasi': "k,onsEntR2'asi",
+    'kue': "k'uE", 'pendek': "p'EndEk", 'permen': "p'ERmEn", 'pinset': "p'insEt", 'roket': "R2'okEt",
+    'televisi': "tElEv'isi", 'topeng': "t'opEN",
+}
+
+
+def _id(text):
+    return re.sub(r'\w+', lambda m: f'[[{_ID_WORDS[m.group().lower()]}]]' if m.group().lower() in _ID_WORDS
+                  else m.group(), text)
+
+
+HINTS = {'zh': _zh, 'th': _th, 'id': _id}
 
 
 def write(lang):
@@ -112,7 +130,8 @@ def write(lang):
         for row in path.read_text(encoding='utf-8').split('\n'):
             cells = row.split('\t')
             if len(cells) >= 3 and not row.startswith('#'):
-                row = '\t'.join(cells[:3] + [hint(cells[2])])
+                spoken = hint(cells[2])
+                row = '\t'.join(cells[:3] + ([spoken] if spoken != cells[2] else []))
             rows.append(row)
         path.write_text('\n'.join(rows), encoding='utf-8')
 

@@ -1,5 +1,5 @@
 """Text as a recogniser's transcript is compared with a script line: one case, no punctuation, no Arabic vowel
-marks, numerals in words, Chinese in simplified characters."""
+marks, numerals in words, Chinese in simplified characters, Russian ё as the е that most writing uses for it."""
 import re
 import unicodedata
 
@@ -63,6 +63,8 @@ def normalise(text, lang):
         text = text.replace('أ', 'ا').replace('إ', 'ا').replace('آ', 'ا').replace('ة', 'ه').replace('ى', 'ي')
     if lang == 'zh':
         text = _simplified(text)
+    if lang == 'ru':
+        text = text.replace('ё', 'е').replace('Ё', 'Е')
     text = _numbers(text, lang)
     text = text.lower()
     # Every letter, digit and combining mark stays; punctuation and symbols go.
