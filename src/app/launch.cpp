@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/drawn_sizes.hpp"
 #include "app/room_table.hpp"
 #include "core/room_change.hpp"
 #include "course/fox.hpp"
@@ -57,6 +58,7 @@ std::function<void(const Event&)> eventLog(const Options& options) {
 std::unique_ptr<Game> launch(Host host, Build build, Record config) {
   auto game = std::make_unique<Game>(std::move(host), build, std::move(config));
   fillHooks(game->hooks);
+  graphics().drawnSizes = drawnSizes();
   room_goto(Room::rm_start);
   world().changeRoom();
   return game;

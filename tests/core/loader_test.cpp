@@ -3,6 +3,7 @@
 #include "core/settings.hpp"
 #include "core/sprites.hpp"
 #include "core/utilities.hpp"
+#include "engine/gfx/canvas.hpp"
 #include "engine/gfx/image.hpp"
 #include "support/stage.hpp"
 
@@ -93,6 +94,7 @@ TEST(Loader, TheNextRoomLoadsOnlyOnceTheLastRoomsThingsAreGone) {
 
 TEST(Loader, PicturesOfALaterStageAreRegisteredAtTheChangeAndReadWhenBroughtBack) {
   Stage stage{{.run = 2, .render = true}};
+  graphics().drawnSizes.clear();  // every page read whole, as large as its file
   const std::vector<std::string> later{"later still", "later skeleton"};
   loadManifest({{"now", kShadow},
                 {.name = "later still", .file = "col_learn/spr_col_blotch_0.png", .later = true},
@@ -115,6 +117,69 @@ TEST(Loader, PicturesOfALaterStageAreRegisteredAtTheChangeAndReadWhenBroughtBack
   putAsideSprites(later);
   EXPECT_TRUE(isPutAside(sprite("later still")) && isPutAside(sprite("later skeleton")));
   EXPECT_EQ(graphics().usage().bytes, loaded.bytes);
+}
+
+/// Draws one picture where the test says, as large as it says.
+struct Showing : Object {
+  void draw(Canvas& canvas) override { canvas.draw(shown, {512, 256}, {.scale = both(scale)}); }
+  Picture shown;
+  float scale = 1;
+};
+
+TEST(Loader, APageIsReadOnlyAsLargeAsTheWindowShowsItYetStaysTheSamePicture) {
+  Stage stage{{.run = 2, .window = {1280, 640}, .render = true}};
+  const std::string path = std::string("sd/") + kShadow;
+  const auto file = inspectPng(*files().read(path));
+  ASSERT_TRUE(file);
+  const Vec2 stored(file->width, file->height);
+  const auto textureOf = [](const Picture& picture) { return picture.art().pages[0].pixels()->size(); };
+  const auto solidity = [](const Picture& picture) {
+    std::vector<bool> solid;
+    for (float y = -60; y <= 60; y += 3) {
+      for (float x = -120; x <= 120; x += 3) solid.push_back(picture.solidAt({x, y}));
+    }
+    return solid;
+  };
+
+  graphics().drawnSizes.clear();
+  Picture whole = loadPicture(path);
+  const Vec2 size = whole.size();
+  const auto solid = solidity(whole);
+  EXPECT_EQ(textureOf(whole), stored);
+  whole = {};
+
+  // Its file holds 2 pixels a unit, and it is drawn at most as large as it is: half a window pixel a pixel of the file
+  // at one window pixel a unit. This window shows 1.25 a unit.
+  graphics().drawnSizes = {{path, 0.5f}};
+  Picture read = loadPicture(path);
+  EXPECT_EQ(read.size(), size);
+  EXPECT_EQ(solidity(read), solid) << "taps find what they found in the whole file";
+  const Vec2 smaller = textureOf(read);
+  EXPECT_LT(smaller.x, stored.x * 0.75f);
+  EXPECT_GE(smaller.x, std::floor(stored.x * 0.625f)) << "at least as many pixels as the window shows";
+
+  auto& showing = spawn<Showing>({});
+  showing.shown = read;
+  stage.step();
+  EXPECT_THAT(stage.names(Event::Kind::Log), Not(Contains(std::string(kReadTooSmall) + path)));
+  EXPECT_EQ(textureOf(read), smaller);
+
+  // A window twice as wide needs more than the file holds.
+  graphics().port = graphics().port * 2;
+  EXPECT_EQ(textureOf(read), stored);
+  graphics().port = graphics().port / 2;
+  showing.shown = read = {};
+  read = loadPicture(path);
+  EXPECT_EQ(textureOf(read), smaller);
+  showing.shown = read;
+
+  // Drawn larger than any draw that was measured, it is read whole from then on, and the log tells.
+  showing.scale = 2;
+  stage.step(2);
+  EXPECT_THAT(stage.names(Event::Kind::Log), Contains(std::string(kReadTooSmall) + path));
+  EXPECT_EQ(textureOf(read), stored);
+  EXPECT_EQ(textureOf(loadPicture(path)), stored);
+  EXPECT_EQ(stage.takeMissing(), std::vector<std::string>{});
 }
 
 TEST(Loader, ADamagedFileIsAMissingOneWithAndWithoutARenderer) {

@@ -103,5 +103,30 @@ TEST(Png, WhatFollowsItsEndIsNoPartOfThePictureAndAChunkCutShortIsRefused) {
   EXPECT_FALSE(inspectPng(file.substr(0, end) + claim + file.substr(end)));
 }
 
+TEST(Shrunk, EachPixelIsTheAverageOfWhatItCoversWhateverTheRatio) {
+  // Columns of clear and opaque white in turn: any share of them keeps half of the light.
+  Image stripes{{.width = 300, .height = 200}, std::vector<uint8_t>(300 * 200 * 4)};
+  for (size_t i = 0; i < stripes.pixels.size(); i += 4) {
+    if (i / 4 % 2 == 1) std::fill_n(stripes.pixels.begin() + std::ptrdiff_t(i), 4, 255);
+  }
+  for (const auto& [width, height] : {std::pair{150, 100}, {100, 67}, {187, 131}, {37, 9}}) {
+    const Image made = shrunk(stripes, width, height);
+    ASSERT_EQ(made.width, width);
+    ASSERT_EQ(made.height, height);
+    ASSERT_EQ(made.pixels.size(), size_t(width) * height * 4);
+    for (size_t i = 0; i < made.pixels.size(); ++i) EXPECT_NEAR(made.pixels[i], 127.5, 127.5 * width / 300 + 1) << i;
+  }
+}
+
+TEST(Shrunk, OpaqueStaysOpaqueAndNothingGrows) {
+  const Image full = sample(301, 517, true);
+  const Image made = shrunk(full, 173, 211);
+  for (size_t i = 3; i < made.pixels.size(); i += 4) ASSERT_EQ(made.pixels[i], 255) << i;
+  EXPECT_EQ(made.density, full.density) << "the units it stands for are the file's";
+  const Image asked = shrunk(full, 400, 600);
+  EXPECT_EQ(asked.width, full.width);
+  EXPECT_EQ(asked.pixels, full.pixels);
+}
+
 }  // namespace
 }  // namespace brevik

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <thread>
 
 #include "drive/commands.hpp"
@@ -20,6 +23,7 @@ struct Request {
   bool downloading = false;
   bool wholeGame = false;
   std::string folder;
+  std::string sizesTable;
 };
 
 void setRemote(Record& remote, const std::vector<std::string>& pairs) {
@@ -50,7 +54,9 @@ void describeOptions(CLI::App& command, Request& request) {
   command.add_option("--only", request.only, "Only levels and screens with this in their name");
   command.add_option("-j,--jobs", request.jobs, "Processes at a time")->check(CLI::PositiveNumber);
   command.fallthrough()->require_subcommand(0, 1);
-  command.add_subcommand("playthrough", "Play every level to its end");
+  command.add_subcommand("playthrough", "Play every level to its end")
+      ->add_option("--drawn-sizes", request.sizesTable,
+                   "Write how large each page is drawn, as the game's table of the sizes to read pages at");
   command.add_subcommand("monkey", "Mash each room, then finish it")
       ->add_option("--seeds", request.seeds, "Runs a room")
       ->check(CLI::PositiveNumber);
@@ -72,6 +78,7 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
   Setup setup = request.setup;
   setup.allPacks = true;
   setup.options.saveDir.clear();
+  if (!request.sizesTable.empty()) setup.sizesFile = request.sizesTable + ".parts";
   std::vector<Job> jobs;
   for (const Scenario& scenario : allScenarios(setup)) {
     if (request.course.value_or(int(scenario.course)) != int(scenario.course) ||
@@ -95,7 +102,29 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
       }
     }
   }
+  // The levels alone never show the course maps' walks from one level to the next.
+  if (name == "playthrough" && !setup.sizesFile.empty()) {
+    jobs.push_back({"whole game", [=] { benchWholeGame(setup); }});
+  }
   return jobs;
+}
+
+/// The most that each page was seen drawn at, over every job, as lines of C++ for the game's table.
+void writeSizesTable(const std::string& table) {
+  const std::string parts = table + ".parts";
+  std::map<std::string, float> most;
+  std::ifstream in(parts);
+  std::string file;
+  for (float size = 0; in >> file >> size;) {
+    // The built-in pictures are few and small, and show where no level goes, such as over an advert.
+    if (!file.starts_with("builtin/")) most[file] = std::max(most[file], size);
+  }
+  std::ofstream out(table);
+  out << "// Written by `brevik-drive playthrough --drawn-sizes` as every level was played: of each page file, the "
+         "most\n// window pixels that one of its pixels covered, at one window pixel a unit.\n// clang-format off\n";
+  for (const auto& [name, size] : most) out << fmt::format("{{\"{}\", {:.4f}f}},\n", name, size);
+  std::filesystem::remove(parts);
+  if (!out) throw std::runtime_error("cannot write " + table);
 }
 
 int runSubcommand(const std::string& name, const Request& request) {
@@ -110,8 +139,10 @@ int runSubcommand(const std::string& name, const Request& request) {
   // Rooms are measured one at a time, since each draws with every core.
   const bool measuring = name == "bench";
   if (measuring) fmt::print("[\n");
+  std::filesystem::remove(request.sizesTable + ".parts");
   const int failures = runJobs(jobs, measuring ? 1 : request.jobs);
   if (measuring) fmt::print("\n]\n");
+  if (!request.sizesTable.empty() && failures == 0) writeSizesTable(request.sizesTable);
   fmt::print(measuring ? stderr : stdout, "{}: {} passed, {} failed\n", name, int(jobs.size()) - failures, failures);
   return failures == 0 ? 0 : 1;
 }

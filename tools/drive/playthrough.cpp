@@ -3,6 +3,7 @@
 #include <set>
 
 #include "drive/commands.hpp"
+#include "engine/gfx/canvas.hpp"
 
 namespace brevik {
 namespace {
@@ -29,6 +30,8 @@ void playToEnd(Session& session, const std::function<void()>& afterEachFrame) {
   std::set<std::string> lacking;
   for (const Event& event : std::span(session.events).first(own)) {
     if (event.kind == Event::Kind::Missing) lacking.insert(event.text + " " + event.name);
+    // The sizes that pages are read at come from this very playthrough, so none may be drawn larger here.
+    if (event.kind == Event::Kind::Log && event.name.starts_with(kReadTooSmall)) lacking.insert(event.name);
   }
   if (!lacking.empty())
     throw std::runtime_error(fmt::format("missing {} ({})", fmt::join(lacking, ", "), describe(session)));

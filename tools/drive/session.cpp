@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -150,7 +153,19 @@ Session::Session(Setup how) : setup(std::move(how)), machine(std::make_unique<Ma
   launch();
 }
 
-Session::~Session() = default;
+Session::~Session() { keepSizes(); }
+
+void Session::keepSizes() {
+  if (setup.sizesFile.empty() || !game || !graphics().measuredSizes) return;
+  std::string lines;
+  for (const auto& [file, most] : *graphics().measuredSizes) lines += fmt::format("{} {:.4f}\n", file, most);
+  // One write, so that the lines of jobs side by side do not mingle.
+  const int out = ::open(setup.sizesFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (out < 0 || ::write(out, lines.data(), lines.size()) != ssize_t(lines.size()))
+    fmt::print(stderr, "cannot add to {}\n", setup.sizesFile);
+  if (out >= 0) ::close(out);
+  graphics().measuredSizes->clear();
+}
 
 void Session::launch() {
   Record settings = setup.options.readConfig();
@@ -170,6 +185,7 @@ void Session::launch() {
   game = brevik::launch(
       {renderer, machine->shaper, gameFiles(setup.options, packs), stepped, stagedServices(setup, settings), observe},
       setup.build, settings);
+  if (!setup.sizesFile.empty()) graphics().measuredSizes.emplace();
 }
 
 void Session::relaunch() {

@@ -22,6 +22,7 @@ struct Setup {
   Record config;                ///< over those of the config file
   Options options;              ///< folders and files; without a save folder, a temporary one
   std::function<void(Services&)> adjustServices;
+  std::string sizesFile;  ///< when set, how large each page is drawn is added to it as each session ends
 };
 
 class Session {
@@ -45,7 +46,10 @@ class Session {
   /// The last frame. Needs `render`.
   Image shot();
   /// Ends the run; the save folder stays, and can be tampered with before `launch`.
-  void quit() { game.reset(); }
+  void quit() {
+    keepSizes();
+    game.reset();
+  }
   void launch();
   void relaunch();
 
@@ -56,6 +60,8 @@ class Session {
   std::vector<Event> events;
 
  private:
+  /// Adds how large the pages were drawn to `setup.sizesFile`.
+  void keepSizes();
   struct Machine;
 
   void prepare();

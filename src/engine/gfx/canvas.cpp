@@ -1,7 +1,9 @@
 #include "engine/gfx/canvas.hpp"
 
+#include <cmath>
 #include <utility>
 
+#include "engine/events.hpp"
 #include "engine/gfx/graphics.hpp"
 
 namespace brevik {
@@ -12,6 +14,10 @@ constexpr Rect kWholeTexture{0, 0, 1, 1};
 constexpr float kShrunk = 1 / 5.5f;
 /// An opaque picture this large is worth a draw call of its own, without blending.
 constexpr float kLargeShareOfTarget = 0.25f;
+/// Window pixels a texel read smaller than its file may cover before the picture shows it, with room for rounding.
+constexpr float kSharpest = 1.02f;
+/// Measured for a page that is never to be read smaller.
+constexpr float kWhole = 100;
 
 /// Where `part` of `from` lands when `from` is stretched over `to`.
 Rect mapped(Rect part, Rect from, Rect to) {
@@ -118,16 +124,45 @@ void Canvas::drawPlaced(const Picture& picture, const Affine& place, Color tint,
     const Skeleton still(art.skeleton);
     for (const auto& piece : still.pose(float(frame)).pieces) drawPiece(art, piece, place, tint, alpha);
   } else {
-    quad(art.pages[0].pixels(), place, art.stored.moved(-picture.origin()), picture.uv(frame), tint, alpha, art.opaque);
+    const Rect box = art.stored.moved(-picture.origin());
+    weighDetail(art.pages[0], place, box, picture.uv(frame).size() * art.pages[0].size(), alpha);
+    quad(art.pages[0].pixels(), place, box, picture.uv(frame), tint, alpha, art.opaque);
   }
 }
 
 void Canvas::drawPiece(const Art& art, const Pose::Piece& piece, const Affine& place, Color tint, float alpha) {
   const auto& region = *piece.region;
-  const auto& texture = art.pages[region.page].pixels();
-  quad(texture, place * piece.transform, region.box,
-       mapped(region.pixels, Rect::at({}, texture->size()), kWholeTexture), tint * piece.tint,
+  const Page& page = art.pages[region.page];
+  // Held here, as the page may let go of it to be read whole.
+  const std::shared_ptr<Texture> texture = page.pixels();
+  const Affine placed = place * piece.transform;
+  weighDetail(page, placed, region.box, region.pixels.size(), alpha);
+  quad(texture, placed, region.box, mapped(region.pixels, Rect::at({}, page.size()), kWholeTexture), tint * piece.tint,
        std::min(alpha, 1.f) * piece.alpha, region.opaque);
+}
+
+void Canvas::weighDetail(const Page& page, const Affine& placed, Rect box, Vec2 pixels, float alpha) {
+  if (page.file.empty() || (!graphics().measuredSizes && page.texture && page.texture->size() == page.stored)) return;
+  if (alpha <= 0 || !placed.bounds(box).overlaps(state.area)) return;
+  // The longest that a unit of the piece becomes on screen, which is the larger of the placing's two stretches.
+  const float squares = placed.a * placed.a + placed.b * placed.b + placed.c * placed.c + placed.d * placed.d;
+  const float area = placed.determinant();
+  const float stretch = std::sqrt((squares + std::sqrt(std::max(0.f, squares * squares - 4 * area * area))) / 2);
+  const float unitsPerPixel = std::max(box.width() / pixels.x, box.height() / pixels.y);
+  // Window pixels a pixel of the file covers, at one window pixel a unit.
+  const float covered = stretch * unitsPerPixel;
+  if (graphics().measuredSizes) {
+    float& most = (*graphics().measuredSizes)[page.file];
+    most = std::max(most, covered);
+    return;
+  }
+  const Vec2 port = state.target ? state.target->size() : state.windowPort;
+  const float read = page.pixels()->size().x / page.size().x;
+  if (read < 1 && port.x / state.area.width() * covered > read * kSharpest) {
+    // From the next frame on it is drawn from the whole file.
+    if (blurred.insert(page.file).second) emit(Event::Kind::Log, std::string(kReadTooSmall) + page.file);
+    page.readWhole();
+  }
 }
 
 void Canvas::drawPart(const Picture& picture, Rect part, Vec2 corner, const Look& look) {
@@ -135,8 +170,10 @@ void Canvas::drawPart(const Picture& picture, Rect part, Vec2 corner, const Look
   const Art& art = picture.art();
   const Rect shown = part.intersection(art.stored);
   if (shown.empty()) return;
-  quad(art.pages[0].pixels(), Affine::of(corner, look.scale, look.angle), shown.moved(-part.corner()),
-       mapped(shown, art.stored, picture.uv(look.frame)), look.tint, look.alpha, art.opaque);
+  const Affine place = Affine::of(corner, look.scale, look.angle);
+  const Rect uv = mapped(shown, art.stored, picture.uv(look.frame));
+  weighDetail(art.pages[0], place, shown.moved(-part.corner()), uv.size() * art.pages[0].size(), look.alpha);
+  quad(art.pages[0].pixels(), place, shown.moved(-part.corner()), uv, look.tint, look.alpha, art.opaque);
 }
 
 void Canvas::drawStretched(const Picture& picture, Rect over, const Look& look) {
@@ -167,6 +204,10 @@ void Canvas::draw(const Surface& surface, Vec2 corner, const Look& look) {
 void Canvas::draw(const Mesh& mesh) {
   const auto& from = mesh.vertices;
   if (from.size() < 3) return;
+  // A mesh maps its picture in its own way, which is not measured: its pages are always read whole.
+  if (mesh.picture && graphics().measuredSizes) {
+    for (const Page& page : mesh.picture.art().pages) (*graphics().measuredSizes)[page.file] = kWhole;
+  }
   if (!state.effect.shader || !state.effect.shader->vertex) {
     const auto [left, right] = std::ranges::minmax(from, {}, [](const Vertex& v) { return v.pos.x; });
     if (right.pos.x < state.area.left || left.pos.x > state.area.right) return;

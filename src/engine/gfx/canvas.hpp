@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/gfx/surface.hpp"
 #include "engine/gfx/text.hpp"
@@ -15,6 +17,10 @@ struct Look {
   float alpha = 1;
   int frame = 0;
 };
+
+/// Logged, with the file, when a page read smaller than its file is drawn larger than it was read: the page is then
+/// read whole, but the table of drawn sizes has missed a way of drawing it.
+inline constexpr std::string_view kReadTooSmall = "Drawn larger than read ";
 
 /// A vertex buffer: build it once, draw it often.
 struct Mesh {
@@ -111,12 +117,17 @@ class Canvas {
   void quad(const std::shared_ptr<Texture>& texture, const Affine& place, Rect box, Rect uv, Color tint, float alpha,
             bool opaque);
   Batch& batchFor(const std::shared_ptr<Texture>& texture, Blend blend);
+  /// Measures how large a pixel of the page is drawn, and says once if a page read smaller than its file is drawn
+  /// larger than its pixels, since it then looks blurred where the file has more to show.
+  /// `box`, in units, shows so many `pixels` of the file.
+  void weighDetail(const Page& page, const Affine& placed, Rect box, Vec2 pixels, float alpha);
 
   Renderer& renderer;
   State state;
   Held* held = nullptr;  ///< while set, what is drawn into the window goes there
   std::vector<Batch> batches;
   std::vector<Vertex> vertices;
+  std::set<std::string> blurred;  ///< page files said to be drawn larger than they were read
 };
 
 }  // namespace brevik

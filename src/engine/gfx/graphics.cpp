@@ -21,6 +21,17 @@ std::shared_ptr<Texture> Graphics::makeTexture(int width, int height, const uint
 
 float Graphics::density() const { return view().empty() ? 1 : port.x / view().width(); }
 
+float Graphics::shareToRead(std::string_view file) const {
+  // Room for a little more than was seen, such as another child's taps squashing a thing a little further.
+  constexpr float kHeadroom = 1.1f;
+  // Too little to be worth its resampling.
+  constexpr float kLeastSaving = 0.9f;
+  const auto found = drawnSizes.find(file);
+  if (found == drawnSizes.end()) return 1;
+  const float share = found->second * density() * kHeadroom;
+  return share < kLeastSaving ? share : 1;
+}
+
 Canvas::Scope Graphics::beginFrame(Rect view, bool straight) {
   lastFramesTexts = std::exchange(texts, {});
   drawnBoxes.reset();

@@ -57,6 +57,13 @@ class Graphics {
   /// whether it could: only with `keepsHeld`, for checks, and when the last frame was held.
   bool drawHeldWhole();
   bool keepsHeld = false;
+  /// Of each page file listed, the most window pixels that one of its pixels was seen to cover at one pixel a unit:
+  /// a page listed is read only as large as the window needs it.
+  std::map<std::string, float, std::less<>> drawnSizes;
+  /// When on, drawing fills it in with the same measure, for whatever it draws.
+  std::optional<std::map<std::string, float>> measuredSizes;
+  /// The share of a page file's pixels, each way, that the window needs: 1 for a page not listed.
+  float shareToRead(std::string_view file) const;
   /// Text that is drawn every frame is rendered once.
   Picture cachedText(std::string_view text, const TextStyle& style);
 

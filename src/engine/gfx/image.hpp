@@ -29,6 +29,8 @@ struct Image : ImageInfo {
 /// Checks every chunk of the file without unpacking it. Nothing for a damaged or truncated file.
 std::optional<ImageInfo> inspectPng(std::string_view bytes);
 std::optional<Image> decodePng(std::string_view bytes);
+/// The same picture at `width` by `height` pixels, no larger than it is: each pixel the average of what it covers.
+Image shrunk(const Image& image, int width, int height);
 /// Works out `opaque` by itself.
 std::string encodePng(const Image& image);
 

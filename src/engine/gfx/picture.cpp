@@ -17,17 +17,40 @@
 namespace brevik {
 namespace {
 
+/// A page read, perhaps smaller than its file.
+struct ReadPage {
+  Image image;
+  Vec2 stored;  ///< the file's pixels
+};
+
 /// A file read and unpacked, but not yet on the device.
 struct Unpacked {
   std::optional<SkeletonData> skeleton;
-  std::vector<std::pair<std::string, Image>> pages;
+  std::vector<std::pair<std::string, ReadPage>> pages;
 };
 
-std::optional<Image> unpackPage(const Files& disk, const std::string& path, bool wantPixels) {
+/// Reads `share` of the file's pixels each way: without pixels, only the size that they would have.
+std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, bool wantPixels, float share) {
   const std::string bytes = disk.read(path).value_or("");
-  if (wantPixels) return decodePng(bytes);
-  const auto info = inspectPng(bytes);
-  return info ? std::optional(Image{*info}) : std::nullopt;
+  std::optional<Image> image;
+  if (wantPixels) {
+    image = decodePng(bytes);
+  } else if (const auto info = inspectPng(bytes)) {
+    image = Image{*info};
+  }
+  if (!image) return {};
+  const Vec2 stored{image->width, image->height};
+  if (share < 1) {
+    const int width = std::max(1, int(std::lround(float(image->width) * share)));
+    const int height = std::max(1, int(std::lround(float(image->height) * share)));
+    if (wantPixels) {
+      image = shrunk(*image, width, height);
+    } else {
+      image->width = width;
+      image->height = height;
+    }
+  }
+  return ReadPage{std::move(*image), stored};
 }
 
 std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool wantPixels) {
@@ -41,10 +64,10 @@ std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool 
     pages = SkeletonData::pagesOf(json);
     for (std::string& page : pages) page.insert(0, folder);
   }
-  std::vector<std::future<std::optional<Image>>> images;
+  std::vector<std::future<std::optional<ReadPage>>> images;
   for (const std::string& page : pages) {
     const auto when = wantPixels && (skeleton || !images.empty()) ? std::launch::async : std::launch::deferred;
-    images.push_back(std::async(when, unpackPage, std::cref(disk), page, wantPixels));
+    images.push_back(std::async(when, unpackPage, std::cref(disk), page, wantPixels, graphics().shareToRead(page)));
   }
   if (skeleton) {
     result.skeleton = SkeletonData::parse(json);
@@ -52,7 +75,7 @@ std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool 
     if (!result.skeleton || !std::ranges::equal(result.skeleton->atlas, pages, sameFile)) return {};
   }
   for (size_t i = 0; i < pages.size(); ++i) {
-    std::optional<Image> image = images[i].get();
+    std::optional<ReadPage> image = images[i].get();
     if (!image) return {};
     result.pages.emplace_back(pages[i], std::move(*image));
   }
@@ -100,28 +123,37 @@ class SideBySide {
 
 bool isAside(const Page& page) { return !page.texture && !page.file.empty(); }
 
-std::shared_ptr<Texture> upload(const std::optional<Image>& image) {
-  if (image) return graphics().makeTexture(image->width, image->height, image->pixels.data());
+std::shared_ptr<Texture> upload(const std::optional<ReadPage>& page) {
+  if (page) return graphics().makeTexture(page->image.width, page->image.height, page->image.pixels.data());
   // The file went away since it was first read: nothing to show, rather than a plain box.
   const std::array<uint8_t, 4> clear{};
   return graphics().makeTexture(1, 1, clear.data());
 }
 
-Page upload(const Image& image, std::string file) {
-  return {graphics().makeTexture(image.width, image.height, image.pixels.data()), std::move(file)};
+Page upload(const ReadPage& page, std::string file) {
+  const Image& image = page.image;
+  Page made{graphics().makeTexture(image.width, image.height, image.pixels.data()), std::move(file), {}, page.stored};
+  if (made.stored != made.texture->size()) made.readFor = graphics().density();
+  return made;
 }
 
 /// With `aside`, the pages are only named, to be read when something draws them.
 std::shared_ptr<const Art> upload(Unpacked file, int frames, bool aside) {
   auto art = std::make_shared<Art>();
-  for (const auto& [name, image] : file.pages) art->pages.push_back(aside ? Page{nullptr, name} : upload(image, name));
+  for (const auto& [name, page] : file.pages) {
+    art->pages.push_back(aside ? Page{nullptr, name, {}, page.stored} : upload(page, name));
+  }
   if (file.skeleton) {
     art->skeleton = std::make_shared<const SkeletonData>(std::move(*file.skeleton));
     art->frames = art->skeleton->animations.front().frames;
     art->stored = Skeleton(art->skeleton).pose(0).box;
     art->size = art->stored.size();
   } else {
-    layOutStill(*art, file.pages.front().second, frames);
+    // Laid out as the file is, however much of it was read.
+    ImageInfo info = file.pages.front().second.image;
+    info.width = int(file.pages.front().second.stored.x);
+    info.height = int(file.pages.front().second.stored.y);
+    layOutStill(*art, info, frames);
   }
   return art;
 }
@@ -129,12 +161,24 @@ std::shared_ptr<const Art> upload(Unpacked file, int frames, bool aside) {
 }  // namespace
 
 const std::shared_ptr<Texture>& Page::pixels() const {
-  if (isAside(*this)) texture = upload(unpackPage(files(), file, graphics().renderer.drawsPixels()));
+  // A window grown since a page was read smaller needs more of its pixels.
+  if (readFor > 0 && graphics().density() > readFor) texture.reset();
+  if (isAside(*this)) {
+    const float share = graphics().shareToRead(file);
+    texture = upload(unpackPage(files(), file, graphics().renderer.drawsPixels(), share));
+    readFor = share < 1 ? graphics().density() : 0;
+  }
   return texture;
 }
 
+void Page::readWhole() const {
+  graphics().drawnSizes.erase(file);
+  readFor = 0;
+  texture.reset();
+}
+
 bool Page::solidAt(Vec2 pixel) const {
-  const Vec2 size = pixels()->size();
+  const Vec2 size = this->size();
   if (!(pixel.x >= 0 && pixel.y >= 0 && pixel.x < size.x && pixel.y < size.y)) return false;
   if (solid.empty()) {
     solid.assign(size_t(size.x) * size_t(size.y), true);
@@ -166,7 +210,7 @@ bool Picture::solidAt(Vec2 point, int frame) const {
   const Vec2 at =
       coordinates.corner() + coordinates.size() * Vec2{inside.x / stored.width(), inside.y / stored.height()};
   const Page& page = art().pages.front();
-  return page.solidAt(at * page.pixels()->size());
+  return page.solidAt(at * page.size());
 }
 
 void Picture::setOrigin(Vec2 fromTopLeft) const {
@@ -260,9 +304,15 @@ void bringBack(std::span<const Picture> pictures) {
   if (pages.empty()) return;
   const Files& disk = files();
   const bool wantPixels = graphics().renderer.drawsPixels();
-  std::vector<std::optional<Image>> images(pages.size());
-  SideBySide(pages.size(), wantPixels, [&](size_t i) { images[i] = unpackPage(disk, pages[i]->file, wantPixels); });
-  for (size_t i = 0; i < pages.size(); ++i) pages[i]->texture = upload(std::exchange(images[i], {}));
+  std::vector<std::optional<ReadPage>> images(pages.size());
+  std::vector<float> shares;
+  for (const Page* page : pages) shares.push_back(graphics().shareToRead(page->file));
+  SideBySide(pages.size(), wantPixels,
+             [&](size_t i) { images[i] = unpackPage(disk, pages[i]->file, wantPixels, shares[i]); });
+  for (size_t i = 0; i < pages.size(); ++i) {
+    pages[i]->texture = upload(std::exchange(images[i], {}));
+    pages[i]->readFor = shares[i] < 1 ? graphics().density() : 0;
+  }
 }
 
 Picture loadPicture(std::string_view path) {
@@ -272,7 +322,7 @@ Picture loadPicture(std::string_view path) {
 
 Picture makePicture(const Image& image) {
   auto art = std::make_shared<Art>();
-  art->pages.push_back(upload(image, {}));
+  art->pages.push_back({graphics().makeTexture(image.width, image.height, image.pixels.data())});
   layOutStill(*art, image, 0);
   return Picture(std::move(art));
 }

@@ -16,11 +16,20 @@ struct Page {
   /// The texture, read from its file again first if it was put aside.
   const std::shared_ptr<Texture>& pixels() const;
 
+  /// Pixels of the file, which a texture read smaller than the file covers all the same; those of the texture for one
+  /// made at run time.
+  Vec2 size() const { return stored == Vec2{} ? pixels()->size() : stored; }
+
   mutable std::shared_ptr<Texture> texture;  ///< none while put aside
   std::string file;                          ///< empty for pixels made at run time
   mutable std::vector<bool> solid;           ///< the collision mask, read from the file when first asked for
+  Vec2 stored;                               ///< the file's pixels; (0, 0) for pixels made at run time
+  mutable float readFor = 0;                 ///< the window's pixels a unit when the texture was read smaller
 
+  /// Of a pixel of the file.
   bool solidAt(Vec2 pixel) const;
+  /// Reads all of the file's pixels from the next draw on, and whenever it is read again in the run.
+  void readWhole() const;
 };
 
 /// What a file holds. Pictures loaded from the same file share it.
