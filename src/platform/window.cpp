@@ -47,12 +47,20 @@ class BackBuffer {
     return egl();
   }
 
-  int age() const { return ask ? ask() : 0; }
+  int age() const { return ask && swapsLeft == 0 ? ask() : 0; }
+  /// The window system gives the back buffer the window's new size only at a swap: until then a box copied from it
+  /// at the new size would reach past it. So the next two frames are drawn whole and swapped.
+  void resized() {
+    if (copy) swapsLeft = 2;
+  }
   /// Whether the window system says what a frame finds in the back buffer.
   bool known() const { return bool(ask); }
   /// Shows the frame drawn: the boxes of the window's pixels, from its top left, that it drew, or all of them.
   void show(SDL_Window* window, Vec2 size, const std::optional<std::vector<Rect>>& drawn) const {
-    if (!copy) return SDL_GL_SwapWindow(window);
+    if (!copy || swapsLeft > 0) {
+      if (swapsLeft > 0) --swapsLeft;
+      return SDL_GL_SwapWindow(window);
+    }
     const Rect all = Rect::at({}, size);
     for (const Rect box : drawn ? *drawn : std::vector{all}) {
       const Rect in = box.intersection(all);
@@ -124,6 +132,7 @@ class BackBuffer {
 
   std::function<int()> ask;
   Copy copy;  ///< none: frames are swapped
+  mutable int swapsLeft = 0;
 };
 
 [[noreturn]] void fail(std::string_view what) {
@@ -211,6 +220,7 @@ struct Window::Impl {
         what == SDL_WINDOWEVENT_SIZE_CHANGED) {
       engine.graphics.forgetShown();
     }
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED) backBuffer.resized();
     if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_MINIMIZED) {
       engine.input.liftAll();
       fingers.fill({});
@@ -289,8 +299,8 @@ Window::Window(const char* title, Vec2 size, Kind kind) : impl(std::make_unique<
   if (impl->context) impl->backBuffer = BackBuffer::of(driver, kind == Kind::Offscreen);
   // On X, GLX may say neither how old the back buffer is nor show a part of it, and then every frame would be drawn
   // whole; EGL can be asked to keep the back buffer at a swap. A system whose EGL gives no window takes GLX again.
-  if (driver == "x11" && !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) &&
-      (!impl->context || !impl->backBuffer.known())) {
+  // One who chose the window system's library by the hint keeps it.
+  if (driver == "x11" && !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) && (!impl->context || !impl->backBuffer.known())) {
     reopen("1");
     if (!impl->context) reopen("0");
     if (impl->context) impl->backBuffer = BackBuffer::of(driver, kind == Kind::Offscreen);

@@ -49,5 +49,15 @@ click 601 151
 await "em_map"
 click 56 "$(band 52)"
 await "room rm_menu_game" 2
+# A window made larger while the game runs is drawn whole at its new size, and takes clicks there.
+xdotool windowmove "$window" 0 0 windowsize "$window" 1440 1080
+width=1440 height=1080
+sleep 2
+kill -0 "$pid" || fail "the game ended when its window grew"
+import -window "$window" "$work/resized.png"
+[[ $(convert "$work/resized.png" -crop 200x200+1200+840 -format '%[fx:mean > 0.2]' info:) == 1 ]] ||
+  fail "the corner that the larger window added shows nothing"
+click 263 146
+await "clrs_map"
 stop
 echo "window: the game starts, takes clicks in each shape of window, ends and remembers"
