@@ -182,6 +182,31 @@ TEST(Loader, APageIsReadOnlyAsLargeAsTheWindowShowsItYetStaysTheSamePicture) {
   EXPECT_EQ(stage.takeMissing(), std::vector<std::string>{});
 }
 
+/// Draws one picture through a mesh of its own, as the tracing and the curved strips do.
+struct Meshing : Object {
+  void draw(Canvas& canvas) override {
+    Mesh mesh{.picture = shown};
+    mesh.addPart(Rect::at({}, shown.size()), Rect::at({400, 200}, shown.size()));
+    canvas.draw(mesh);
+  }
+  Picture shown;
+};
+
+TEST(Loader, APageReadSmallerAndDrawnThroughAMeshIsReadWholeAndTheLogTells) {
+  Stage stage{{.run = 2, .window = {1280, 640}, .render = true}};
+  const std::string path = std::string("sd/") + kShadow;
+  const auto file = inspectPng(*files().read(path));
+  ASSERT_TRUE(file);
+  // Listed from plain draws only: a mesh maps its picture in its own way, which nothing measures.
+  graphics().drawnSizes = {{path, 0.5f}};
+  Picture read = loadPicture(path);
+  ASSERT_LT(read.art().pages[0].pixels()->size().x, float(file->width));
+  spawn<Meshing>({}).shown = read;
+  stage.step(2);
+  EXPECT_THAT(stage.names(Event::Kind::Log), Contains(std::string(kReadTooSmall) + path));
+  EXPECT_EQ(read.art().pages[0].pixels()->size(), Vec2(file->width, file->height));
+}
+
 TEST(Loader, ADamagedFileIsAMissingOneWithAndWithoutARenderer) {
 #if defined(__SANITIZE_ADDRESS__)
   // Under the sanitizers, run by the test runner, the leak checker's own tracer crashes at exit after this test has

@@ -139,7 +139,7 @@ int runSubcommand(const std::string& name, const Request& request) {
   // Rooms are measured one at a time, since each draws with every core.
   const bool measuring = name == "bench";
   if (measuring) fmt::print("[\n");
-  std::filesystem::remove(request.sizesTable + ".parts");
+  if (!request.sizesTable.empty()) std::filesystem::remove(request.sizesTable + ".parts");
   const int failures = runJobs(jobs, measuring ? 1 : request.jobs);
   if (measuring) fmt::print("\n]\n");
   if (!request.sizesTable.empty() && failures == 0) writeSizesTable(request.sizesTable);

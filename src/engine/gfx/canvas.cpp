@@ -125,7 +125,12 @@ void Canvas::drawPlaced(const Picture& picture, const Affine& place, Color tint,
     for (const auto& piece : still.pose(float(frame)).pieces) drawPiece(art, piece, place, tint, alpha);
   } else {
     const Rect box = art.stored.moved(-picture.origin());
-    weighDetail(art.pages[0], place, box, picture.uv(frame).size() * art.pages[0].size(), alpha);
+    // Frames side by side would bleed into each other where a page read smaller parts them between its pixels.
+    if (art.frames > 1) {
+      needWhole(art.pages[0]);
+    } else {
+      weighDetail(art.pages[0], place, box, picture.uv(frame).size() * art.pages[0].size(), alpha);
+    }
     quad(art.pages[0].pixels(), place, box, picture.uv(frame), tint, alpha, art.opaque);
   }
 }
@@ -139,6 +144,20 @@ void Canvas::drawPiece(const Art& art, const Pose::Piece& piece, const Affine& p
   weighDetail(page, placed, region.box, region.pixels.size(), alpha);
   quad(texture, placed, region.box, mapped(region.pixels, Rect::at({}, page.size()), kWholeTexture), tint * piece.tint,
        std::min(alpha, 1.f) * piece.alpha, region.opaque);
+}
+
+void Canvas::needWhole(const Page& page) {
+  if (page.file.empty()) return;
+  if (graphics().measuredSizes) {
+    (*graphics().measuredSizes)[page.file] = kWhole;
+  } else if (page.stored != Vec2{} && page.texture && page.texture->size() != page.stored) {
+    readWholeFromNowOn(page);
+  }
+}
+
+void Canvas::readWholeFromNowOn(const Page& page) {
+  if (blurred.insert(page.file).second) emit(Event::Kind::Log, std::string(kReadTooSmall) + page.file);
+  page.readWhole();
 }
 
 void Canvas::weighDetail(const Page& page, const Affine& placed, Rect box, Vec2 pixels, float alpha) {
@@ -160,8 +179,7 @@ void Canvas::weighDetail(const Page& page, const Affine& placed, Rect box, Vec2 
   const float read = page.pixels()->size().x / page.size().x;
   if (read < 1 && port.x / state.area.width() * covered > read * kSharpest) {
     // From the next frame on it is drawn from the whole file.
-    if (blurred.insert(page.file).second) emit(Event::Kind::Log, std::string(kReadTooSmall) + page.file);
-    page.readWhole();
+    readWholeFromNowOn(page);
   }
 }
 
@@ -205,8 +223,8 @@ void Canvas::draw(const Mesh& mesh) {
   const auto& from = mesh.vertices;
   if (from.size() < 3) return;
   // A mesh maps its picture in its own way, which is not measured: its pages are always read whole.
-  if (mesh.picture && graphics().measuredSizes) {
-    for (const Page& page : mesh.picture.art().pages) (*graphics().measuredSizes)[page.file] = kWhole;
+  if (mesh.picture) {
+    for (const Page& page : mesh.picture.art().pages) needWhole(page);
   }
   if (!state.effect.shader || !state.effect.shader->vertex) {
     const auto [left, right] = std::ranges::minmax(from, {}, [](const Vertex& v) { return v.pos.x; });

@@ -121,6 +121,9 @@ class Canvas {
   /// larger than its pixels, since it then looks blurred where the file has more to show.
   /// `box`, in units, shows so many `pixels` of the file.
   void weighDetail(const Page& page, const Affine& placed, Rect box, Vec2 pixels, float alpha);
+  /// A page that is drawn only from its whole file: marked so when measuring, and read whole if it was read smaller.
+  void needWhole(const Page& page);
+  void readWholeFromNowOn(const Page& page);
 
   Renderer& renderer;
   State state;
