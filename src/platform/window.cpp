@@ -56,7 +56,7 @@ class BackBuffer {
   /// Whether the window system says what a frame finds in the back buffer.
   bool known() const { return bool(ask); }
   /// Shows the frame drawn: the boxes of the window's pixels, from its top left, that it drew, or all of them.
-  void show(SDL_Window* window, Vec2 size, const std::optional<std::vector<Rect>>& drawn) const {
+  void show(SDL_Window* window, Vec2 size, const std::optional<std::vector<Rect>>& drawn) {
     if (!copy || swapsLeft > 0) {
       if (swapsLeft > 0) --swapsLeft;
       return SDL_GL_SwapWindow(window);
@@ -131,8 +131,8 @@ class BackBuffer {
   }
 
   std::function<int()> ask;
-  Copy copy;  ///< none: frames are swapped
-  mutable int swapsLeft = 0;
+  Copy copy;          ///< none: frames are swapped
+  int swapsLeft = 0;  ///< frames still to swap whole after a resize
 };
 
 [[noreturn]] void fail(std::string_view what) {

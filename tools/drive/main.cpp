@@ -26,6 +26,9 @@ struct Request {
   std::string sizesTable;
 };
 
+/// Where the jobs of `--drawn-sizes` put what they measured, before it becomes the table.
+std::string measuredParts(const std::string& table) { return table + ".parts"; }
+
 void setRemote(Record& remote, const std::vector<std::string>& pairs) {
   for (const std::string& pair : pairs) {
     const size_t equals = pair.find('=');
@@ -78,7 +81,7 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
   Setup setup = request.setup;
   setup.allPacks = true;
   setup.options.saveDir.clear();
-  if (!request.sizesTable.empty()) setup.sizesFile = request.sizesTable + ".parts";
+  if (!request.sizesTable.empty()) setup.sizesFile = measuredParts(request.sizesTable);
   std::vector<Job> jobs;
   for (const Scenario& scenario : allScenarios(setup)) {
     if (request.course.value_or(int(scenario.course)) != int(scenario.course) ||
@@ -111,7 +114,7 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
 
 /// The most that each page was seen drawn at, over every job, as lines of C++ for the game's table.
 void writeSizesTable(const std::string& table) {
-  const std::string parts = table + ".parts";
+  const std::string parts = measuredParts(table);
   std::map<std::string, float> most;
   std::ifstream in(parts);
   std::string file;
@@ -139,7 +142,7 @@ int runSubcommand(const std::string& name, const Request& request) {
   // Rooms are measured one at a time, since each draws with every core.
   const bool measuring = name == "bench";
   if (measuring) fmt::print("[\n");
-  if (!request.sizesTable.empty()) std::filesystem::remove(request.sizesTable + ".parts");
+  if (!request.sizesTable.empty()) std::filesystem::remove(measuredParts(request.sizesTable));
   const int failures = runJobs(jobs, measuring ? 1 : request.jobs);
   if (measuring) fmt::print("\n]\n");
   if (!request.sizesTable.empty() && failures == 0) writeSizesTable(request.sizesTable);

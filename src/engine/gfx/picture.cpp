@@ -130,6 +130,12 @@ std::shared_ptr<Texture> upload(const std::optional<ReadPage>& page) {
   return graphics().makeTexture(1, 1, clear.data());
 }
 
+/// Puts a page that was put aside on the device again, read at `share` of its file each way.
+void bringBackPage(const Page& page, const std::optional<ReadPage>& read, float share) {
+  page.texture = upload(read);
+  page.readFor = share < 1 ? graphics().density() : 0;
+}
+
 Page upload(const ReadPage& page, std::string file) {
   const Image& image = page.image;
   Page made{graphics().makeTexture(image.width, image.height, image.pixels.data()), std::move(file), {}, page.stored};
@@ -165,8 +171,7 @@ const std::shared_ptr<Texture>& Page::pixels() const {
   if (readFor > 0 && graphics().density() > readFor) texture.reset();
   if (isAside(*this)) {
     const float share = graphics().shareToRead(file);
-    texture = upload(unpackPage(files(), file, graphics().renderer.drawsPixels(), share));
-    readFor = share < 1 ? graphics().density() : 0;
+    bringBackPage(*this, unpackPage(files(), file, graphics().renderer.drawsPixels(), share), share);
   }
   return texture;
 }
@@ -309,10 +314,7 @@ void bringBack(std::span<const Picture> pictures) {
   for (const Page* page : pages) shares.push_back(graphics().shareToRead(page->file));
   SideBySide(pages.size(), wantPixels,
              [&](size_t i) { images[i] = unpackPage(disk, pages[i]->file, wantPixels, shares[i]); });
-  for (size_t i = 0; i < pages.size(); ++i) {
-    pages[i]->texture = upload(std::exchange(images[i], {}));
-    pages[i]->readFor = shares[i] < 1 ? graphics().density() : 0;
-  }
+  for (size_t i = 0; i < pages.size(); ++i) bringBackPage(*pages[i], std::exchange(images[i], {}), shares[i]);
 }
 
 Picture loadPicture(std::string_view path) {
