@@ -1,4 +1,5 @@
-// The heap never shrinks by itself: what it holds free goes back to the system when asked.
+// Large buffers go back to the system as soon as they are freed; what the rest of the heap holds free stays until
+// asked for.
 #pragma once
 
 namespace brevik {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #include <malloc.h>
-#include <sys/mman.h>
 
 #include <chrono>
 #include <cmath>
@@ -13,19 +12,16 @@
 namespace brevik {
 namespace {
 
-/// Faulting fresh memory in, 4 KiB at a time, takes longer than unpacking the pictures that fill it. So pictures and
-/// the driver's textures all come from one heap of huge pages, and a room reuses what the last one freed.
+/// Pictures' pixels and the driver's textures are large and short-lived next to the rest of the heap, and of every
+/// size. So each large buffer is mapped on its own and goes back to the system as soon as it is freed: kept in the
+/// heap, a freed one stayed resident as a hole that the next room's buffers, of other sizes, did not fit, until the
+/// heap was trimmed at the next room change. The rest is one heap for all threads.
 void prepareHeap() {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-  constexpr size_t kHugePage = 2 << 20;
-  constexpr size_t kHeap = 160 * kHugePage;
+  // Set once, the threshold stays where it is, rather than rising to the size of each large buffer freed.
+  constexpr int kLargeBuffer = 256 << 10;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, 2 * kHeap);
-  const std::unique_ptr<char[]> untouched(new char[kHeap]);
-  void* first = untouched.get();
-  if (size_t rest = kHeap; std::align(kHugePage, kHugePage, first, rest))
-    madvise(first, kHeap - kHugePage, MADV_HUGEPAGE);
+  mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
 #endif
 }
 
