@@ -2,7 +2,7 @@
 
 PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config
-  libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libpng-dev libpango1.0-dev libvorbis-dev
+  libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libpng-dev libdeflate-dev libpango1.0-dev libvorbis-dev
   libcurl4-openssl-dev ca-certificates libarchive-dev libssl-dev libcpp-httplib-dev
   nlohmann-json3-dev libyaml-cpp-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-dev libcairo2-dev libpugixml-dev

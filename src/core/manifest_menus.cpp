@@ -213,9 +213,13 @@ Manifest menusManifest(Room room) {
       return gameMenu();
     case Room::rm_menu_map:
     case Room::rm_trans:
+      // The mother's hug is shown only when the hub asks for it, and then only before a few levels: its two films
+      // are read when it begins.
       return add_mapColorsRes() +
-             Manifest{{"spr_col_mama", "col_learn/fon0/hugs_foxes.json"},
-                      {"spr_col_fg", fmt::format("col_learn/fon{}/hugs_1_2_fon.json", randomInt(0, 2))}};
+             Manifest{{.name = "spr_col_mama", .file = "col_learn/fon0/hugs_foxes.json", .later = true},
+                      {.name = "spr_col_fg",
+                       .file = fmt::format("col_learn/fon{}/hugs_1_2_fon.json", randomInt(0, 2)),
+                       .later = true}};
     default:
       return {};
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sprites.hpp"
 #include "course/greeting.hpp"
 #include "course/kit.hpp"
 #include "course/levels.hpp"
@@ -175,6 +176,8 @@ void obj_col_map_trans_fox::draw(Canvas& canvas) {
 }
 
 void obj_learn_precontrol::create() {
+  // Listed by the room, but read only now (see the manifest).
+  bringBackSprites({"spr_col_mama", "spr_col_fg"});
   spawn<obj_prelvl_intro>(roomCentre());
   spawn<obj_prelvl_fg>(roomCentre());
   snd("snd_hug");

@@ -128,7 +128,11 @@ TEST(MapTransition, ScenesComeInTheirPatternAndAHugDoesNotCount) {
   std::string scenes;
   for (const int level : {13, 6, 13, 13, 17}) {
     endLevel(play, level);
-    scenes += any<obj_fox_hi>() ? 'F' : any<obj_prelvl_intro>() ? 'H' : 'W';
+    const char scene = any<obj_fox_hi>() ? 'F' : any<obj_prelvl_intro>() ? 'H' : 'W';
+    scenes += scene;
+    // The hug's films are read for a hug only.
+    for (const char* film : {"spr_col_mama", "spr_col_fg"})
+      EXPECT_EQ(isPutAside(findSprite(film)), scene != 'H') << level;
     play.playUntil([] { return currentRoom() != Room::rm_trans; });
     EXPECT_EQ(shared().cur_game, level + 1);
     EXPECT_FALSE(shared().spr_screen);

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <cstring>
-#include <future>
 #include <sstream>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace brevik {
 namespace {
@@ -16,7 +20,8 @@ constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n"};
 constexpr std::string_view kKeyword{"brevik\0", 7};
 constexpr uint32_t kLargestSide = 16384;
 constexpr size_t kChunkOverhead = 12;
-/// Rows packed apart from the rest, so that a large picture unpacks on several processors.
+/// Rows packed apart from the rest: each band unpacks by itself, which a reader may do on several processors. The
+/// game's own reader inflates the whole stream at once, which is quicker than bands were on several.
 constexpr int kBandRows = 256;
 
 uint32_t bigEndian(std::string_view bytes) {
@@ -96,17 +101,62 @@ std::string compressBands(const std::string& rows, size_t bandBytes, std::vector
   return packed;
 }
 
-/// What the fast way of unpacking needs: a file written by encodePng, one stream cut into bands.
-struct Bands {
-  std::string_view stream;
-  int channels = 0;
-  int rows = 0;                ///< a band's
-  std::vector<size_t> starts;  ///< in the stream, of every band but the first
-};
+/// Colour times alpha over 255, rounded as `(value * alpha + 127) / 255` is, which leaves opaque pixels as they are.
+/// `(x + 1 + (x >> 8)) >> 8` is `x / 255` for every `x` that a colour and an alpha can make.
+uint8_t premultiplied(int value, int alpha) {
+  const int x = value * alpha + 127;
+  return uint8_t((x + 1 + (x >> 8)) >> 8);
+}
 
-std::optional<Bands> findBands(std::string_view bytes, const ImageInfo& info) {
-  Bands bands;
-  int idats = 0;
+/// A row of straight RGBA into premultiplied pixels: four at a time where the processor has SSE2.
+void premultiplyRow(const uint8_t* value, uint8_t* pixel, int width) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(127);
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i alphas = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const auto two = [&](__m128i straight) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(straight, 0xff), 0xff);
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(straight, alpha), half);
+    const __m128i made = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(sum, one), _mm_srli_epi16(sum, 8)), 8);
+    return _mm_or_si128(_mm_andnot_si128(alphas, made), _mm_and_si128(alphas, straight));
+  };
+  for (; x + 4 <= width; x += 4, value += 16, pixel += 16) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value));
+    const __m128i made = _mm_packus_epi16(two(_mm_unpacklo_epi8(four, zero)), two(_mm_unpackhi_epi8(four, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), made);
+  }
+#endif
+  for (; x < width; ++x, value += 4, pixel += 4) {
+    for (int c = 0; c < 3; ++c) pixel[c] = premultiplied(value[c], value[3]);
+    pixel[3] = value[3];
+  }
+}
+
+/// Adds a row packed as its difference from the row above to that row, in `above`.
+void addToRowAbove(uint8_t* above, const uint8_t* difference, size_t count) {
+  size_t i = 0;
+#ifdef __SSE2__
+  for (; i + 16 <= count; i += 16) {
+    const __m128i sum = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(difference + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(above + i), sum);
+  }
+#endif
+  for (; i < count; ++i) above[i] = uint8_t(above[i] + difference[i]);
+}
+
+/// The fast way of unpacking, for what encodePng writes (8 bits, RGB or RGBA, rows as they are or as their difference
+/// from the row above): the whole stream is inflated at once, straight into the picture's own memory, and each row is
+/// then turned into premultiplied pixels in place. The rows packed hold a byte more each than the pixels made of them
+/// (RGBA), so they lie from the start of the memory, and a few bytes beyond the picture; the narrower RGB rows lie at
+/// its end. Either way no row's pixels reach past what is left to read. Any other PNG is left to the PNG library.
+std::optional<Image> unpackWhole(std::string_view bytes, const ImageInfo& info) {
+  int channels = 0;
+  std::string_view stream;
+  std::string joined;  ///< the stream, when it comes in several chunks
+  int streams = 0;
   bytes.remove_prefix(kSignature.size());
   // The chunks up to the end, as inspectPng found them whole; whatever follows the end is no part of the picture.
   while (bytes.size() >= kChunkOverhead) {
@@ -120,102 +170,52 @@ std::optional<Bands> findBands(std::string_view bytes, const ImageInfo& info) {
       if (length < 13 || data[8] != 8 || (data[9] != PNG_COLOR_TYPE_RGB && data[9] != PNG_COLOR_TYPE_RGBA) ||
           data[10] != 0 || data[11] != 0 || data[12] != 0)
         return {};
-      bands.channels = data[9] == PNG_COLOR_TYPE_RGB ? 3 : 4;
-    } else if (type == "tEXt" && data.starts_with(kKeyword)) {
-      std::istringstream in{std::string(data.substr(kKeyword.size()))};
-      ImageInfo layout;
-      if (!readLayout(in, layout) || !(in >> bands.rows)) return {};
-      for (size_t start = 0; in >> start;) bands.starts.push_back(start);
+      channels = data[9] == PNG_COLOR_TYPE_RGB ? 3 : 4;
     } else if (type == "IDAT") {
-      bands.stream = data;
-      ++idats;
+      if (++streams == 2) joined = stream;
+      if (streams >= 2) joined.append(data);
+      stream = data;
     }
     bytes.remove_prefix(length + kChunkOverhead);
   }
-  const size_t count = bands.rows > 0 ? (size_t(info.height) + size_t(bands.rows) - 1) / size_t(bands.rows) : 0;
-  if (idats != 1 || bands.channels == 0 || count == 0 || bands.starts.size() != count - 1) return {};
-  // A zlib header without a preset dictionary; the bands follow it in order, inside the stream.
-  const std::string_view& stream = bands.stream;
-  if (stream.size() < 6 || (uint8_t(stream[0]) & 0x0f) != Z_DEFLATED || (uint8_t(stream[1]) & 0x20) ||
-      (uint8_t(stream[0]) * 256 + uint8_t(stream[1])) % 31 != 0)
-    return {};
-  bands.starts.insert(bands.starts.begin(), 2);
-  for (size_t i = 1; i < bands.starts.size(); ++i) {
-    if (bands.starts[i] <= bands.starts[i - 1] || bands.starts[i] >= stream.size()) return {};
-  }
-  return bands;
-}
+  if (channels == 0 || streams == 0) return {};
+  if (streams >= 2) stream = joined;
 
-/// Unpacks one band straight into its rows of the picture, premultiplying as it goes.
-bool unpackBand(const Bands& bands, size_t band, Image& image) {
-  const size_t from = bands.starts[band];
-  const size_t to = band + 1 < bands.starts.size() ? bands.starts[band + 1] : bands.stream.size();
-  const int first = int(band) * bands.rows;
-  const int last = std::min(image.height, first + bands.rows);
-  const size_t stride = size_t(image.width) * bands.channels;
-  std::vector<uint8_t> row(stride + 1);
-  std::vector<uint8_t> above(stride);
+  const size_t width = size_t(info.width), height = size_t(info.height);
+  const size_t stride = width * size_t(channels);
+  const size_t packed = (stride + 1) * height;
+  const size_t made = width * height * 4;
+  Image image{info, std::vector<uint8_t>(std::max(made, packed))};
+  const size_t first = channels == 4 ? 0 : made - packed;
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  if (!inflater) return {};
+  const libdeflate_result inflated =
+      libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), image.pixels.data() + first, packed, nullptr);
+  libdeflate_free_decompressor(inflater);
+  if (inflated != LIBDEFLATE_SUCCESS) return {};
 
-  z_stream stream{};
-  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bands.stream.data() + from));
-  stream.avail_in = uInt(to - from);
-  bool sound = true;
-  for (int y = first; sound && y < last; ++y) {
-    stream.next_out = row.data();
-    stream.avail_out = uInt(row.size());
-    const int status = inflate(&stream, Z_SYNC_FLUSH);
-    sound = (status == Z_OK || status == Z_STREAM_END) && stream.avail_out == 0;
-    const uint8_t filter = row[0];
-    if (!sound || filter > PNG_FILTER_VALUE_UP || filter == PNG_FILTER_VALUE_SUB || (y == first && filter)) {
-      sound = false;
-      break;
+  std::vector<uint8_t> above(stride);  ///< the last row's values, whole
+  for (size_t y = 0; y < height; ++y) {
+    const uint8_t* row = image.pixels.data() + first + y * (stride + 1);
+    if (row[0] == PNG_FILTER_VALUE_UP) {
+      addToRowAbove(above.data(), row + 1, stride);
+    } else if (row[0] == PNG_FILTER_VALUE_NONE) {
+      std::copy(row + 1, row + 1 + stride, above.begin());
+    } else {
+      return {};
     }
-    uint8_t* value = row.data() + 1;
-    if (filter == PNG_FILTER_VALUE_UP) {
-      for (size_t i = 0; i < stride; ++i) value[i] = uint8_t(value[i] + above[i]);
-    }
-    std::copy(value, value + stride, above.begin());
-    uint8_t* pixel = image.pixels.data() + size_t(y) * image.width * 4;
-    if (bands.channels == 3) {
-      for (int x = 0; x < image.width; ++x, value += 3, pixel += 4) {
+    uint8_t* pixel = image.pixels.data() + y * width * 4;
+    if (channels == 4) {
+      premultiplyRow(above.data(), pixel, info.width);
+    } else {
+      const uint8_t* value = above.data();
+      for (size_t x = 0; x < width; ++x, value += 3, pixel += 4) {
         pixel[0] = value[0], pixel[1] = value[1], pixel[2] = value[2], pixel[3] = 255;
       }
-    } else {
-      for (int x = 0; x < image.width; ++x, value += 4, pixel += 4) {
-        const int alpha = value[3];
-        for (int c = 0; c < 3; ++c) pixel[c] = alpha == 255 ? value[c] : uint8_t((value[c] * alpha + 127) / 255);
-        pixel[3] = uint8_t(alpha);
-      }
     }
   }
-  if (sound) {
-    // The band's bytes hold its rows and nothing more.
-    uint8_t spare = 0;
-    stream.next_out = &spare;
-    stream.avail_out = 1;
-    const int status = inflate(&stream, Z_SYNC_FLUSH);
-    const bool last = band + 1 == bands.starts.size();
-    sound = stream.avail_out == 1 && (last ? status == Z_STREAM_END : stream.avail_in == 0 && status != Z_STREAM_END);
-  }
-  inflateEnd(&stream);
-  return sound;
-}
-
-/// Every band but the first on a thread of its own.
-bool unpackBands(const Bands& bands, Image& image) {
-  std::vector<std::future<bool>> others;
-  for (size_t band = 1; band < bands.starts.size(); ++band) {
-    try {
-      others.push_back(std::async(std::launch::async, unpackBand, std::cref(bands), band, std::ref(image)));
-    } catch (const std::system_error&) {
-      // No thread to be had: the band waits for this one.
-      others.push_back(std::async(std::launch::deferred, unpackBand, std::cref(bands), band, std::ref(image)));
-    }
-  }
-  bool sound = unpackBand(bands, 0, image);
-  for (auto& other : others) sound = other.get() && sound;
-  return sound;
+  image.pixels.resize(made);
+  return image;
 }
 
 }  // namespace
@@ -248,10 +248,7 @@ std::optional<ImageInfo> inspectPng(std::string_view bytes) {
 std::optional<Image> decodePng(std::string_view bytes) {
   const auto info = inspectPng(bytes);
   if (!info) return {};
-  if (const auto bands = findBands(bytes, *info)) {
-    Image image{*info, std::vector<uint8_t>(size_t(info->width) * info->height * 4)};
-    if (unpackBands(*bands, image)) return image;
-  }
+  if (auto image = unpackWhole(bytes, *info)) return image;
   // Any other PNG, and ours should its bands not add up.
   png_image png{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
