@@ -94,6 +94,7 @@ class Voice:
         options = onnxruntime.SessionOptions()
         if threads:
             options.intra_op_num_threads = threads
+        options.add_session_config_entry('session.intra_op.allow_spinning', '0')
         self.session = onnxruntime.InferenceSession(str(model_path), options)
         self.vocab = json.loads(Path(tokenizer_path).read_text(encoding='utf-8'))['model']['vocab']
         self.style = np.asarray(style, np.float32).reshape(1, 256)

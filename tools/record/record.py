@@ -43,20 +43,25 @@ def fetch(repo, revision, path, sha256):
 class KokoroSpeaker:
     """One speaker's voice in a language Kokoro speaks: the language's own style, its speed and a sox recipe after it."""
 
-    def __init__(self, model, lang, language, settings):
+    def __init__(self, model, lang, language, settings, threads=4):
         import kokoro
         self.settings = {**language['kokoro'], **settings}
-        self.lang = lang
         self.style = kokoro.read_style(lang)
-        if 'voice' not in model:  # one model for all of a language's speakers; they differ in their sox recipes
-            model['voice'] = kokoro.Voice(model['model'], model['tokenizer'], self.style)
-        self.voice = model['voice']
-        self.rate = self.voice.rate
-        self.name = f'kokoro-82m-v1.0/{lang}-' + hashlib.sha256(self.style.tobytes()).hexdigest()[:8]
+        self.name = self.style_name(lang, self.style)
+        self.model, self.threads, self.voice = model, threads, None
+        self.rate = kokoro.RATE
+
+    @staticmethod
+    def style_name(lang, style):
+        return f'kokoro-82m-v1.0/{lang}-' + hashlib.sha256(style.tobytes()).hexdigest()[:8]
+
+    @staticmethod
+    def describe_settings(settings):
+        keys = ('phonemes', 'speed', 'sox')
+        return ' '.join(f'{k}={settings[k]}'.replace(' ', '_') for k in keys if k in settings)
 
     def describe(self):
-        keys = ('phonemes', 'speed', 'sox')
-        return ' '.join(f'{k}={self.settings[k]}'.replace(' ', '_') for k in keys if k in self.settings)
+        return self.describe_settings(self.settings)
 
     def speak(self, text):
         import kokoro
@@ -65,6 +70,11 @@ class KokoroSpeaker:
             phonemes = kokoro.pinyin_phonemes(text)
         else:
             phonemes = kokoro.espeak_phonemes(text, how.split()[1])
+        if self.voice is None:  # one model for all of a language's speakers; they differ in their sox recipes
+            if 'voice' not in self.model:
+                self.model['voice'] = kokoro.Voice(self.model['model'], self.model['tokenizer'], self.style,
+                                                   self.threads)
+            self.voice = self.model['voice']
         return self.voice.speak(phonemes, self.settings.get('speed', 1.0))
 
 
@@ -154,6 +164,7 @@ def main():
     parser.add_argument('language')
     parser.add_argument('--line', nargs='*', default=[], help='record these ids again')
     parser.add_argument('--all', action='store_true', help='record every line again')
+    parser.add_argument('--threads', type=int, default=4, help='threads for a Kokoro voice')
     args = parser.parse_args()
 
     voices = load_voices()
@@ -170,6 +181,14 @@ def main():
 
     wanted = [i for i in lines if args.all or i in args.line or i not in ledger
               or ledger[i][1] != lines[i].digest() or not (folder / f'{i}.ogg').exists()]
+    if 'kokoro' in language:  # and the lines spoken in another style or with other settings than those chosen now
+        import kokoro
+        name = KokoroSpeaker.style_name(args.language, kokoro.read_style(args.language))
+        for i in lines:
+            settings = {**language['kokoro'], **(language['speakers'].get(lines[i].speaker) or {})}
+            made = ledger.get(i, [None] * 5)
+            if i not in wanted and (made[2] != name or made[4] != KokoroSpeaker.describe_settings(settings)):
+                wanted.append(i)
     speakers = {}
     model = kokoro_model(voices) if 'kokoro' in language and wanted else None
     revision = model['revision'] if model else voices['revision']
@@ -178,7 +197,7 @@ def main():
         settings = language['speakers'].get(line.speaker) or language['speakers']['fox']
         key = str(sorted(settings.items()))
         if key not in speakers:
-            speakers[key] = (KokoroSpeaker(model, args.language, language, settings) if model
+            speakers[key] = (KokoroSpeaker(model, args.language, language, settings, args.threads) if model
                              else Speaker(voices['hub'], voices['revision'], settings))
         speaker = speakers[key]
         audio = speaker.speak(line.spoken)
