@@ -5,7 +5,8 @@ keeps a ledger of what made each one.
     tools/record/record en --line ID ...   # these lines, again
     tools/record/record en --all           # every line, again
 
-The voices, their pinned revisions and their settings are in tools/record/voices.yaml. The bake takes a recording in
+The voices, their pinned revisions and their settings are in tools/record/voices.yaml: Piper voices for English,
+and Kokoro, with a style of each language's own, for the languages it speaks. The bake takes a recording in
 place of the synthesised line only while the ledger says it was made for the line's present text and speaker.
 """
 import argparse
@@ -37,6 +38,52 @@ def fetch(repo, revision, path, sha256):
     if digest != sha256:
         sys.exit(f'{repo}/{path} at {revision} is not the file that was chosen (sha256 {digest})')
     return local
+
+
+class KokoroSpeaker:
+    """One speaker's voice in a language Kokoro speaks: the language's own style, its speed and a sox recipe after it."""
+
+    def __init__(self, model, lang, language, settings, threads=4):
+        import kokoro
+        self.settings = {**language['kokoro'], **settings}
+        self.style = kokoro.read_style(lang)
+        self.name = self.style_name(lang, self.style)
+        self.model, self.threads, self.voice = model, threads, None
+        self.rate = kokoro.RATE
+
+    @staticmethod
+    def style_name(lang, style):
+        return f'kokoro-82m-v1.0/{lang}-' + hashlib.sha256(style.tobytes()).hexdigest()[:8]
+
+    @staticmethod
+    def describe_settings(settings):
+        keys = ('phonemes', 'speed', 'sox')
+        return ' '.join(f'{k}={settings[k]}'.replace(' ', '_') for k in keys if k in settings)
+
+    def describe(self):
+        return self.describe_settings(self.settings)
+
+    def speak(self, text):
+        import kokoro
+        how = self.settings['phonemes']
+        if how == 'pinyin':
+            phonemes = kokoro.pinyin_phonemes(text)
+        else:
+            phonemes = kokoro.espeak_phonemes(text, how.split()[1])
+        if self.voice is None:  # one model for all of a language's speakers; they differ in their sox recipes
+            if 'voice' not in self.model:
+                self.model['voice'] = kokoro.Voice(self.model['model'], self.model['tokenizer'], self.style,
+                                                   self.threads)
+            self.voice = self.model['voice']
+        return self.voice.speak(phonemes, self.settings.get('speed', 1.0))
+
+
+def kokoro_model(voices):
+    """The Kokoro model and its phoneme table, fetched once at their pinned revision and checked."""
+    hub = voices['kokoro']
+    return {'model': fetch(hub['hub'], hub['revision'], hub['model'], hub['sha256']),
+            'tokenizer': fetch(hub['hub'], hub['revision'], hub['tokenizer'], hub['tokenizer_sha256']),
+            'revision': hub['revision']}
 
 
 class Speaker:
@@ -117,6 +164,7 @@ def main():
     parser.add_argument('language')
     parser.add_argument('--line', nargs='*', default=[], help='record these ids again')
     parser.add_argument('--all', action='store_true', help='record every line again')
+    parser.add_argument('--threads', type=int, default=4, help='threads for a Kokoro voice')
     args = parser.parse_args()
 
     voices = load_voices()
@@ -133,20 +181,31 @@ def main():
 
     wanted = [i for i in lines if args.all or i in args.line or i not in ledger
               or ledger[i][1] != lines[i].digest() or not (folder / f'{i}.ogg').exists()]
+    if 'kokoro' in language:  # and the lines spoken in another style or with other settings than those chosen now
+        import kokoro
+        name = KokoroSpeaker.style_name(args.language, kokoro.read_style(args.language))
+        for i in lines:
+            settings = {**language['kokoro'], **(language['speakers'].get(lines[i].speaker) or {})}
+            made = ledger.get(i, [None] * 5)
+            if i not in wanted and (made[2] != name or made[4] != KokoroSpeaker.describe_settings(settings)):
+                wanted.append(i)
     speakers = {}
+    model = kokoro_model(voices) if 'kokoro' in language and wanted else None
+    revision = model['revision'] if model else voices['revision']
     for count, line_id in enumerate(sorted(wanted), 1):
         line = lines[line_id]
         settings = language['speakers'].get(line.speaker) or language['speakers']['fox']
-        key = settings['model'], str(sorted(settings.items()))
+        key = str(sorted(settings.items()))
         if key not in speakers:
-            speakers[key] = Speaker(voices['hub'], voices['revision'], settings)
+            speakers[key] = (KokoroSpeaker(model, args.language, language, settings, args.threads) if model
+                             else Speaker(voices['hub'], voices['revision'], settings))
         speaker = speakers[key]
         audio = speaker.speak(line.spoken)
         audio = loudness_normalised(trimmed(audio, speaker.rate), speaker.rate, voices['loudness'])
         out = folder / f'{line_id}.ogg'
         out.parent.mkdir(parents=True, exist_ok=True)
         write_ogg(audio, speaker.rate, out, settings.get('sox', ''), voices['quality'])
-        ledger[line_id] = [line_id, line.digest(), speaker.name, voices['revision'], speaker.describe()]
+        ledger[line_id] = [line_id, line.digest(), speaker.name, revision, speaker.describe()]
         if count % 25 == 0 or count == len(wanted):
             write_ledger(folder, ledger)
             print(f'recorded {count} of {len(wanted)}', flush=True)
