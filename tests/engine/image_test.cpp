@@ -103,6 +103,54 @@ TEST(Png, WhatFollowsItsEndIsNoPartOfThePictureAndAChunkCutShortIsRefused) {
   EXPECT_FALSE(inspectPng(file.substr(0, end) + claim + file.substr(end)));
 }
 
+/// A PNG as another program writes it: 8 bits, rows as they are, and the chunks given written before the rows.
+std::string writtenElsewhere(const Image& image, bool alpha, const std::function<void(png_structp, png_infop)>& more) {
+  std::string file;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &file,
+      [](png_structp to, png_bytep data, size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(data), size);
+      },
+      nullptr);
+  png_set_IHDR(png, info, uint32_t(image.width), uint32_t(image.height), 8,
+               alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  more(png, info);
+  png_write_info(png, info);
+  const int channels = alpha ? 4 : 3;
+  std::vector<uint8_t> row(size_t(image.width) * channels);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      std::copy_n(&image.pixels[(size_t(y) * image.width + x) * 4], channels, &row[size_t(x) * channels]);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return file;
+}
+
+TEST(Png, AnotherProgramsPictureReadsAsThePngLibraryReadsIt) {
+  // Opaque pixels, so that the straight colours written are the premultiplied ones.
+  const Image image = sample(21, 9, true);
+  const png_color_16 key{.red = image.pixels[0], .green = image.pixels[1], .blue = image.pixels[2]};
+  const std::vector<std::pair<const char*, std::function<void(png_structp, png_infop)>>> cases{
+      {"plain", [](png_structp, png_infop) {}},
+      {"a colour that stands for clear",
+       [&](png_structp png, png_infop info) { png_set_tRNS(png, info, nullptr, 0, &key); }},
+      {"a gamma of its own", [](png_structp png, png_infop info) { png_set_gAMA(png, info, 1.0); }},
+  };
+  for (const auto& [name, more] : cases) {
+    const std::string file = writtenElsewhere(image, false, more);
+    const auto back = decodePng(file);
+    ASSERT_TRUE(back) << name;
+    EXPECT_TRUE(back->pixels == readElsewhere(file)) << name;
+  }
+}
+
 TEST(Shrunk, EachPixelIsTheAverageOfWhatItCoversWhateverTheRatio) {
   // Columns of clear and opaque white in turn: any share of them keeps half of the light.
   Image stripes{{.width = 300, .height = 200}, std::vector<uint8_t>(300 * 200 * 4)};

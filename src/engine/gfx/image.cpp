@@ -148,10 +148,11 @@ void addToRowAbove(uint8_t* above, const uint8_t* difference, size_t count) {
 }
 
 /// The fast way of unpacking, for what encodePng writes (8 bits, RGB or RGBA, rows as they are or as their difference
-/// from the row above): the whole stream is inflated at once, straight into the picture's own memory, and each row is
-/// then turned into premultiplied pixels in place. The rows packed hold a byte more each than the pixels made of them
-/// (RGBA), so they lie from the start of the memory, and a few bytes beyond the picture; the narrower RGB rows lie at
-/// its end. Either way no row's pixels reach past what is left to read. Any other PNG is left to the PNG library.
+/// from the row above, no chunks but its own): the whole stream is inflated at once, straight into the picture's own
+/// memory, and each row is then turned into premultiplied pixels in place. The rows packed hold a byte more each than
+/// the pixels made of them (RGBA), so they lie from the start of the memory, and a few bytes beyond the picture; the
+/// narrower RGB rows lie at its end. Either way no row's pixels reach past what is left to read. Any other PNG is left
+/// to the PNG library.
 std::optional<Image> unpackWhole(std::string_view bytes, const ImageInfo& info) {
   int channels = 0;
   std::string_view stream;
@@ -175,6 +176,9 @@ std::optional<Image> unpackWhole(std::string_view bytes, const ImageInfo& info) 
       if (++streams == 2) joined = stream;
       if (streams >= 2) joined.append(data);
       stream = data;
+    } else if (type != "tEXt") {
+      // A colour that stands for clear, a gamma, a palette: what the PNG library makes of them, this does not.
+      return {};
     }
     bytes.remove_prefix(length + kChunkOverhead);
   }
