@@ -86,6 +86,11 @@ def pinyin_phonemes(pinyin):
     return re.sub(r'\s+([,.!?;:])', r'\1', text).strip()
 
 
+def phonemes(how, spoken):
+    """A line's phonemes, read as its language's settings say: 'pinyin', or 'espeak VOICE'."""
+    return pinyin_phonemes(spoken) if how == 'pinyin' else espeak_phonemes(spoken, how.split()[1])
+
+
 class Voice:
     """The Kokoro model with one style, speaking phonemes at 24 kHz."""
 

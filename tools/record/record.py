@@ -41,19 +41,21 @@ def fetch(repo, revision, path, sha256):
 
 
 class KokoroSpeaker:
-    """One speaker's voice in a language Kokoro speaks: the language's own style, its speed and a sox recipe after it."""
+    """One speaker's voice in a language Kokoro speaks: the language's one voice, its speed and a sox recipe after it."""
 
-    def __init__(self, model, lang, language, settings, threads=4):
-        import kokoro
-        self.settings = {**language['kokoro'], **settings}
-        self.style = kokoro.read_style(lang)
-        self.name = self.style_name(lang, self.style)
-        self.model, self.threads, self.voice = model, threads, None
-        self.rate = kokoro.RATE
+    def __init__(self, voice, lang, language, settings):
+        self.settings = self.settings_for(language, settings)
+        self.voice = voice
+        self.name = self.style_name(lang, voice.style)
+        self.rate = voice.rate
+
+    @staticmethod
+    def settings_for(language, speaker_settings):
+        return {**language['kokoro'], **(speaker_settings or {})}
 
     @staticmethod
     def style_name(lang, style):
-        return f'kokoro-82m-v1.0/{lang}-' + hashlib.sha256(style.tobytes()).hexdigest()[:8]
+        return f'kokoro-82m-v1.0/{lang}-' + hashlib.sha256(np.asarray(style, np.float32).tobytes()).hexdigest()[:8]
 
     @staticmethod
     def describe_settings(settings):
@@ -65,25 +67,14 @@ class KokoroSpeaker:
 
     def speak(self, text):
         import kokoro
-        how = self.settings['phonemes']
-        if how == 'pinyin':
-            phonemes = kokoro.pinyin_phonemes(text)
-        else:
-            phonemes = kokoro.espeak_phonemes(text, how.split()[1])
-        if self.voice is None:  # one model for all of a language's speakers; they differ in their sox recipes
-            if 'voice' not in self.model:
-                self.model['voice'] = kokoro.Voice(self.model['model'], self.model['tokenizer'], self.style,
-                                                   self.threads)
-            self.voice = self.model['voice']
-        return self.voice.speak(phonemes, self.settings.get('speed', 1.0))
+        return self.voice.speak(kokoro.phonemes(self.settings['phonemes'], text), self.settings.get('speed', 1.0))
 
 
 def kokoro_model(voices):
     """The Kokoro model and its phoneme table, fetched once at their pinned revision and checked."""
     hub = voices['kokoro']
     return {'model': fetch(hub['hub'], hub['revision'], hub['model'], hub['sha256']),
-            'tokenizer': fetch(hub['hub'], hub['revision'], hub['tokenizer'], hub['tokenizer_sha256']),
-            'revision': hub['revision']}
+            'tokenizer': fetch(hub['hub'], hub['revision'], hub['tokenizer'], hub['tokenizer_sha256'])}
 
 
 class Speaker:
@@ -185,19 +176,23 @@ def main():
         import kokoro
         name = KokoroSpeaker.style_name(args.language, kokoro.read_style(args.language))
         for i in lines:
-            settings = {**language['kokoro'], **(language['speakers'].get(lines[i].speaker) or {})}
+            settings = KokoroSpeaker.settings_for(language, language['speakers'].get(lines[i].speaker))
             made = ledger.get(i, [None] * 5)
             if i not in wanted and (made[2] != name or made[4] != KokoroSpeaker.describe_settings(settings)):
                 wanted.append(i)
     speakers = {}
-    model = kokoro_model(voices) if 'kokoro' in language and wanted else None
-    revision = model['revision'] if model else voices['revision']
+    voice = None  # one Kokoro model for all of a language's speakers; they differ in their sox recipes
+    if 'kokoro' in language and wanted:
+        import kokoro
+        model = kokoro_model(voices)
+        voice = kokoro.Voice(model['model'], model['tokenizer'], kokoro.read_style(args.language), args.threads)
+    revision = voices['kokoro']['revision'] if voice else voices['revision']
     for count, line_id in enumerate(sorted(wanted), 1):
         line = lines[line_id]
         settings = language['speakers'].get(line.speaker) or language['speakers']['fox']
         key = str(sorted(settings.items()))
         if key not in speakers:
-            speakers[key] = (KokoroSpeaker(model, args.language, language, settings, args.threads) if model
+            speakers[key] = (KokoroSpeaker(voice, args.language, language, settings) if voice
                              else Speaker(voices['hub'], voices['revision'], settings))
         speaker = speakers[key]
         audio = speaker.speak(line.spoken)

@@ -43,7 +43,7 @@ class Objective:
         self.torch = torch
         self.processor = WhisperProcessor.from_pretrained(WHISPER, revision=WHISPER_REVISION)
         self.model = WhisperForConditionalGeneration.from_pretrained(WHISPER, revision=WHISPER_REVISION).eval()
-        self.phonemes = [speaker_phonemes(settings, line.spoken) for line in lines]
+        self.phonemes = [kokoro.phonemes(settings['phonemes'], line.spoken) for line in lines]
         tokenizer = self.processor.tokenizer
         prefix = tokenizer.convert_tokens_to_ids(['<|startoftranscript|>', f'<|{lang}|>', '<|transcribe|>',
                                                   '<|notimestamps|>'])
@@ -72,11 +72,6 @@ class Objective:
             target = tokens[0, 1:]
             total += -scores[torch.arange(len(target)), target][3:].mean().item() + penalty
         return total / len(self.phonemes)
-
-
-def speaker_phonemes(settings, spoken):
-    how = settings['phonemes']
-    return kokoro.pinyin_phonemes(spoken) if how == 'pinyin' else kokoro.espeak_phonemes(spoken, how.split()[1])
 
 
 def main():
