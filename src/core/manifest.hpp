@@ -17,7 +17,7 @@ struct ManifestEntry {
   std::optional<float> yo;
   int strip = 0;  ///< frames side by side; 0: as the file says
   /// Registered at the room change like any other, but its pixels are read only when the room brings it back
-  /// (`bringBackSprites`), for a room whose stages follow one another.
+  /// (`bringBackSprites`), for a room whose stages follow one another, or that draws few of the pictures it lists.
   bool later = false;
 };
 

@@ -201,6 +201,23 @@ Manifest add_mapColorsRes() {
                     numbered("spr_ms_tree{}", "map_shapes/spr_tree_{}.png", 1, 4));
 }
 
+namespace {
+
+/// The mother's hug is shown only when the hub asks for it, and then only before a few levels: its two films are read
+/// when it begins.
+Manifest hug() {
+  return {
+      {.name = "spr_col_mama", .file = "col_learn/fon0/hugs_foxes.json", .later = true},
+      {.name = "spr_col_fg", .file = fmt::format("col_learn/fon{}/hugs_1_2_fon.json", randomInt(0, 2)), .later = true}};
+}
+
+Manifest waiting(Manifest entries) {
+  for (ManifestEntry& entry : entries) entry.later = true;
+  return entries;
+}
+
+}  // namespace
+
 Manifest menusManifest(Room room) {
   switch (room) {
     case Room::rm_menu:
@@ -212,14 +229,11 @@ Manifest menusManifest(Room room) {
     case Room::rm_menu_game:
       return gameMenu();
     case Room::rm_menu_map:
+      return add_mapColorsRes() + hug();
     case Room::rm_trans:
-      // The mother's hug is shown only when the hub asks for it, and then only before a few levels: its two films
-      // are read when it begins.
-      return add_mapColorsRes() +
-             Manifest{{.name = "spr_col_mama", .file = "col_learn/fon0/hugs_foxes.json", .later = true},
-                      {.name = "spr_col_fg",
-                       .file = fmt::format("col_learn/fon{}/hugs_1_2_fon.json", randomInt(0, 2)),
-                       .later = true}};
+      // A transition draws a slice of the map, the two levels' buttons and what lies under them, or no map at all:
+      // the map stays listed, but the slice reads only the few pictures it draws.
+      return waiting(add_mapColorsRes()) + hug();
     default:
       return {};
   }

@@ -106,7 +106,7 @@ void loadManifest(const Manifest& manifest) {
     const bool sameFile = std::exchange(known->second, entry.file) == entry.file;
     if (Picture held = findSprite(entry.name); entry.p && sameFile && held) {
       dlog("Already loaded " + entry.name);
-      if (isPutAside(held)) aside.push_back(held);
+      if (isPutAside(held) && !entry.later) aside.push_back(held);
       continue;
     }
     entries.push_back(&entry);
@@ -137,10 +137,13 @@ void obj_loader::freeRoomPictures() {
 void obj_loader::putAsideUnshown(const std::set<std::string_view>& nextFiles) const {
   // The pictures kept for the whole run are those of the game menu and of every course map visited, but few rooms
   // draw them: those that neither the next room nor the last two list give back their pixels until a manifest lists
-  // them again. A level and the transition after it take turns, so a course map's stay.
+  // them again. What a room lists to read only when it draws it does not count: a transition lists the whole course
+  // map, but draws a slice of it at most.
   Registry& held = registry();
   std::set<std::string, std::less<>> names;
-  for (const ManifestEntry& entry : next) names.insert(entry.name);
+  for (const ManifestEntry& entry : next) {
+    if (!entry.later) names.insert(entry.name);
+  }
   for (const auto& [name, picture] : held.pictures) {
     const auto file = held.manifestFiles.find(name);
     if (held.wholeRun.contains(name) || names.contains(name) ||
@@ -159,7 +162,9 @@ void obj_loader::load() {
   // What the next room uses too is held a moment longer, so that its file is not read again. The rest goes first, so
   // that the two rooms' pictures are never in memory together.
   std::set<std::string_view> nextFiles;
-  for (const ManifestEntry& entry : next) nextFiles.insert(entry.file);
+  for (const ManifestEntry& entry : next) {
+    if (!entry.later) nextFiles.insert(entry.file);
+  }
   std::vector<Picture> common;
   for (const auto& [picture, name] : loaded_resources()) {
     const auto file = registry().manifestFiles.find(name);

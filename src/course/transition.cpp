@@ -75,6 +75,15 @@ void obj_col_map_trans::buildSlice() {
 
   const float buttons = state.cur_learn == Course::Numbers ? kNumbersIslands : 1;
 
+  // The room lists the map without reading it; the slice reads what it draws, side by side.
+  std::vector<std::string> drawn;
+  for (const int level : {done, done + 1}) {
+    for (const Patch& patch : patchesOf(ids[level], level, state.map_seed)) drawn.push_back(patch.picture);
+    drawn.push_back("spr_mc_" + ids[level]);
+  }
+  if (state.cur_learn == Course::Numbers) drawn.emplace_back("spr_boat_fox");
+  bringBackSprites(drawn);
+
   Canvas& canvas = graphics().canvas;
   const Surface slice(kSlice.size());
   {

@@ -5,6 +5,7 @@
 #include "course/greeting.hpp"
 #include "course/legacy.hpp"
 #include "course/levels.hpp"
+#include "course/map_layout.hpp"
 #include "course/map_scenery.hpp"
 #include "course/profiles.hpp"
 #include "course/progress.hpp"
@@ -138,6 +139,40 @@ TEST(MapTransition, ScenesComeInTheirPatternAndAHugDoesNotCount) {
     EXPECT_FALSE(shared().spr_screen);
   }
   EXPECT_EQ(scenes, "FHWWF");
+}
+
+TEST(MapTransition, AWalkReadsOnlyItsSliceAndTheMapWaitsWhileLevelsArePlayed) {
+  Play play;
+  const auto& ids = levelList(Course::Colours);
+  const auto aside = [](const std::string& name) { return isPutAside(findSprite(name)); };
+  openMap(play, Course::Colours, 14);
+  shared().cnt_sxema = 1;
+  endLevel(play, 12);
+  ASSERT_TRUE(any<obj_col_map_trans_fox>());
+  play.playUntil([] { return currentRoom() != Room::rm_trans; });
+  for (const std::string& unshown :
+       std::vector<std::string>{"spr_mc_wheel", "spr_mc_cloud_colors_0", "spr_mc_" + ids[12]}) {
+    EXPECT_TRUE(aside(unshown)) << unshown;
+  }
+
+  endLevel(play, 13);
+  ASSERT_TRUE(any<obj_col_map_trans_fox>());
+  for (const int shown : {13, 14}) {
+    EXPECT_FALSE(aside("spr_mc_" + ids[shown])) << shown;
+    for (const Patch& patch : patchesOf(ids[shown], shown, shared().map_seed)) {
+      EXPECT_FALSE(aside(patch.picture)) << patch.picture;
+    }
+  }
+  for (const std::string& unshown :
+       std::vector<std::string>{"spr_mc_wheel", "spr_mc_" + ids[12], "spr_mc_" + ids[15]}) {
+    EXPECT_TRUE(aside(unshown)) << unshown;
+  }
+
+  openMap(play, Course::Colours, 14);
+  for (const std::string& shown :
+       std::vector<std::string>{"spr_mc_wheel", "spr_mc_cloud_colors_0", "spr_mc_" + ids[15]}) {
+    EXPECT_FALSE(aside(shown)) << shown;
+  }
 }
 
 TEST(MapTransition, TheFoxWalksFromOneStopToTheNext) {
