@@ -48,6 +48,21 @@ std::string withLayout(std::string file, const std::function<std::string(std::st
   return file.substr(0, at - 4) + word(uint32_t(text.size())) + body + word(sum) + file.substr(at + 8 + length);
 }
 
+/// The picture unpacked band by band, the bands laid one under the other; nothing when it has no sound band table or
+/// a band does not add up.
+std::optional<std::vector<uint8_t>> byBands(const std::string& file) {
+  const auto bands = bandsOf(file);
+  if (!bands) return {};
+  std::vector<uint8_t> pixels;
+  for (int band = 0; band < bands->count(); ++band) {
+    std::vector<uint8_t> memory(bands->memoryFor(band));
+    if (!unpackBand(*bands, band, memory.data())) return {};
+    pixels.insert(pixels.end(), memory.begin(),
+                  memory.begin() + ptrdiff_t(size_t(bands->info.width) * 4 * bands->rowsOf(band)));
+  }
+  return pixels;
+}
+
 TEST(Png, ATallPictureComesBackWholeAndReadsAnywhere) {
   struct Case {
     int width, height;
@@ -62,6 +77,8 @@ TEST(Png, ATallPictureComesBackWholeAndReadsAnywhere) {
     EXPECT_EQ(back->opaque, opaque);
     EXPECT_TRUE(back->pixels == image.pixels) << width << "x" << height;
     EXPECT_TRUE(readElsewhere(file) == image.pixels) << width << "x" << height;
+    EXPECT_EQ(bandsOf(file)->count(), (height + 255) / 256);
+    EXPECT_TRUE(byBands(file) == image.pixels) << width << "x" << height;
   }
 }
 
