@@ -396,7 +396,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
   const Files& disk = files();
   const bool wantPixels = graphics().renderer.drawsPixels();
   // A few bands for each worker: one being unpacked, one waiting for the device, and one to spare.
-  constexpr size_t kBandsPerWorker = 3;
+  constexpr size_t kBandsPerWorker = 1;
   BandsInFlight flight(kBandsPerWorker * std::min(todo.size(), processorsToUse()) + 1);
   const SideBySide unpacking(todo.size(), wantPixels, [&](size_t i) {
     auto& [key, job] = *todo[i];
