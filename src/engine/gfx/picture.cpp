@@ -39,7 +39,7 @@ struct BandMemory {
 /// thread takes bands of any page as they come, so a worker never waits long for memory.
 class BandsInFlight {
  public:
-  explicit BandsInFlight(size_t most) : free(most), game(std::this_thread::get_id()) {}
+  explicit BandsInFlight(size_t most) : free(most) {}
 
   std::shared_ptr<BandedPage> begin(int width, int height, int bands) {
     auto page = std::make_shared<BandedPage>(BandedPage{width, height, bands});
@@ -49,16 +49,10 @@ class BandsInFlight {
     return page;
   }
 
-  /// Memory for a band: waits for one to come back, or on the game's thread puts the bands waiting on the device.
+  /// Memory for a band, on a worker: waits for one to come back from the device.
   BandMemory take(size_t size) {
     std::unique_lock lock(mutex);
-    while (free == 0) {
-      if (std::this_thread::get_id() == game && !ready.empty()) {
-        putOne(lock);
-      } else {
-        changed.wait(lock);
-      }
-    }
+    changed.wait(lock, [this] { return free > 0; });
     --free;
     BandMemory memory;
     if (!spare.empty()) memory = std::move(spare.back()), spare.pop_back();
@@ -128,7 +122,6 @@ class BandsInFlight {
   std::vector<BandMemory> spare;
   size_t free;  ///< bands that may be taken before one comes back
   std::vector<std::shared_ptr<BandedPage>> pages;
-  std::thread::id game;
 };
 
 /// A page read, perhaps smaller than its file.
