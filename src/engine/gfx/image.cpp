@@ -22,8 +22,8 @@ constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n"};
 constexpr std::string_view kKeyword{"brevik\0", 7};
 constexpr uint32_t kLargestSide = 16384;
 constexpr size_t kChunkOverhead = 12;
-/// Rows packed apart from the rest: each band unpacks by itself, which a reader may do on several processors. The
-/// game's own reader inflates the whole stream at once, which is quicker than bands were on several.
+/// Rows packed apart from the rest: each band unpacks by itself, so that the game can put a page on the device a band
+/// at a time, and never hold all of its pixels at once.
 constexpr int kBandRows = 256;
 
 uint32_t bigEndian(std::string_view bytes) {
