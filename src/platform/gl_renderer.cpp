@@ -62,6 +62,11 @@ class GlTexture : public Texture {
     glDeleteTextures(1, &id);
   }
 
+  void putRows(int top, int rows, const uint8_t* rgba) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  }
+
   /// Smaller copies cost time to make and to read, so only a texture that is drawn small gets them,
   /// made beforehand by `makeSmallerCopies`.
   void bind(Filter wanted) {
@@ -397,6 +402,10 @@ GlRenderer::~GlRenderer() { glDeleteBuffers(1, &impl->buffer); }
 
 std::unique_ptr<Texture> GlRenderer::makeTexture(int width, int height, const uint8_t* rgba) {
   return std::make_unique<GlTexture>(width, height, rgba);
+}
+
+void GlRenderer::putRows(Texture& texture, int top, int rows, const uint8_t* rgba) {
+  static_cast<GlTexture&>(texture).putRows(top, rows, rgba);
 }
 
 void GlRenderer::draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) {

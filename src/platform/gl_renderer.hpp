@@ -18,6 +18,7 @@ class GlRenderer : public Renderer {
 
   bool drawsPixels() const override { return true; }
   std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba) override;
+  void putRows(Texture& texture, int top, int rows, const uint8_t* rgba) override;
   void draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
   void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,
                     std::optional<Rect> only) override;

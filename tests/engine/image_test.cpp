@@ -48,6 +48,21 @@ std::string withLayout(std::string file, const std::function<std::string(std::st
   return file.substr(0, at - 4) + word(uint32_t(text.size())) + body + word(sum) + file.substr(at + 8 + length);
 }
 
+/// The picture unpacked band by band, the bands laid one under the other; nothing when it has no sound band table or
+/// a band does not add up.
+std::optional<std::vector<uint8_t>> byBands(const std::string& file) {
+  const auto bands = bandsOf(file);
+  if (!bands) return {};
+  std::vector<uint8_t> pixels;
+  for (int band = 0; band < bands->count(); ++band) {
+    std::vector<uint8_t> memory(bands->memoryFor(band));
+    if (!unpackBand(*bands, band, memory.data())) return {};
+    pixels.insert(pixels.end(), memory.begin(),
+                  memory.begin() + ptrdiff_t(size_t(bands->info.width) * 4 * bands->rowsOf(band)));
+  }
+  return pixels;
+}
+
 TEST(Png, ATallPictureComesBackWholeAndReadsAnywhere) {
   struct Case {
     int width, height;
@@ -62,6 +77,8 @@ TEST(Png, ATallPictureComesBackWholeAndReadsAnywhere) {
     EXPECT_EQ(back->opaque, opaque);
     EXPECT_TRUE(back->pixels == image.pixels) << width << "x" << height;
     EXPECT_TRUE(readElsewhere(file) == image.pixels) << width << "x" << height;
+    EXPECT_EQ(bandsOf(file)->count(), (height + 255) / 256);
+    EXPECT_TRUE(byBands(file) == image.pixels) << width << "x" << height;
   }
 }
 
@@ -84,10 +101,33 @@ TEST(Png, ABandTableThatDoesNotAddUpStillGivesThePicture) {
       withRows("300"),
   };
   for (size_t i = 0; i < damage.size(); ++i) {
-    const auto back = decodePng(withLayout(file, damage[i]));
+    const std::string damaged = withLayout(file, damage[i]);
+    const auto back = decodePng(damaged);
     ASSERT_TRUE(back) << i;
     EXPECT_TRUE(back->pixels == image.pixels) << i;
+    // Band by band it is refused, whether by its table or by a band that does not come out whole.
+    EXPECT_FALSE(byBands(damaged)) << i;
   }
+}
+
+TEST(Png, AHeaderThatClaimsMorePixelsThanItsDataCanHoldIsRefusedAndAFlatPictureStillReads) {
+  const std::string small = encodePng(sample(4, 4, false));
+  // The same data under a header of 16384 x 16384: a gigabyte of pixels from a few bytes.
+  std::string hostile = small;
+  const size_t header = hostile.find("IHDR") + 4;
+  hostile.replace(header, 8, std::string("\0\0\x40\0\0\0\x40\0", 8));
+  const uint32_t sum = crc32(0, reinterpret_cast<const Bytef*>(&hostile[header - 4]), 17);
+  for (int i = 0; i < 4; ++i) hostile[header + 13 + i] = char(sum >> (24 - 8 * i));
+  EXPECT_FALSE(inspectPng(hostile));
+  EXPECT_FALSE(decodePng(hostile));
+  EXPECT_FALSE(bandsOf(hostile));
+  // A picture of one clear colour packs as tightly as pictures do, and reads all the same.
+  const Image clear{{.width = 2048, .height = 2048}, std::vector<uint8_t>(size_t(2048) * 2048 * 4)};
+  const std::string flat = encodePng(clear);
+  const auto back = decodePng(flat);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->pixels == clear.pixels);
+  EXPECT_TRUE(byBands(flat) == clear.pixels);
 }
 
 TEST(Png, WhatFollowsItsEndIsNoPartOfThePictureAndAChunkCutShortIsRefused) {

@@ -86,6 +86,14 @@ void read(std::string_view bytes) {
   // The quick reading of our own pictures gives what the PNG library gives, wherever the library reads the file too.
   const auto elsewhere = readByThePngLibrary(bytes);
   if (elsewhere && *elsewhere != image->pixels) std::abort();
+  // Band by band, any band table at all is read within the band's memory; one that lies gives other pixels, as a
+  // file that lies may.
+  if (const auto bands = brevik::bandsOf(bytes)) {
+    for (int band = 0; band < bands->count(); ++band) {
+      std::vector<uint8_t> memory(bands->memoryFor(band));
+      brevik::unpackBand(*bands, band, memory.data());
+    }
+  }
 }
 
 }  // namespace

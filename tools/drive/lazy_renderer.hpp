@@ -13,6 +13,9 @@ class LazyRenderer : public Renderer {
   std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba) override {
     return real.makeTexture(width, height, rgba);
   }
+  void putRows(Texture& texture, int top, int rows, const uint8_t* rgba) override {
+    real.putRows(texture, top, rows, rgba);
+  }
   void draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
   void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,
                     std::optional<Rect> only) override;

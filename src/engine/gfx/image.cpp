@@ -6,7 +6,9 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <array>
 #include <cstring>
+#include <memory>
 #include <sstream>
 
 #ifdef __SSE2__
@@ -20,8 +22,8 @@ constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n"};
 constexpr std::string_view kKeyword{"brevik\0", 7};
 constexpr uint32_t kLargestSide = 16384;
 constexpr size_t kChunkOverhead = 12;
-/// Rows packed apart from the rest: each band unpacks by itself, which a reader may do on several processors. The
-/// game's own reader inflates the whole stream at once, which is quicker than bands were on several.
+/// Rows packed apart from the rest: each band unpacks by itself, so that the game can put a page on the device a band
+/// at a time, and never hold all of its pixels at once.
 constexpr int kBandRows = 256;
 
 uint32_t bigEndian(std::string_view bytes) {
@@ -147,19 +149,19 @@ void addToRowAbove(uint8_t* above, const uint8_t* difference, size_t count) {
   for (; i < count; ++i) above[i] = uint8_t(above[i] + difference[i]);
 }
 
-/// The fast way of unpacking, for what encodePng writes (8 bits, RGB or RGBA, rows as they are or as their difference
-/// from the row above, no chunks but its own): the whole stream is inflated at once, straight into the picture's own
-/// memory, and each row is then turned into premultiplied pixels in place. The rows packed hold a byte more each than
-/// the pixels made of them (RGBA), so they lie from the start of the memory, and a few bytes beyond the picture; the
-/// narrower RGB rows lie at its end. Either way no row's pixels reach past what is left to read. Any other PNG is left
-/// to the PNG library.
-std::optional<Image> unpackWhole(std::string_view bytes, const ImageInfo& info) {
+/// The rows' stream of what encodePng writes (8 bits, RGB or RGBA, no chunks but its own), from the chunks up to the
+/// end as inspectPng found them whole; whatever follows the end is no part of the picture. Nothing for any other PNG,
+/// which is left to the PNG library.
+struct Stream {
   int channels = 0;
-  std::string_view stream;
-  std::string joined;  ///< the stream, when it comes in several chunks
+  std::string_view data;  ///< when it comes in one chunk
+  std::string joined;     ///< when it comes in several
+};
+
+std::optional<Stream> ownStream(std::string_view bytes) {
+  Stream found;
   int streams = 0;
   bytes.remove_prefix(kSignature.size());
-  // The chunks up to the end, as inspectPng found them whole; whatever follows the end is no part of the picture.
   while (bytes.size() >= kChunkOverhead) {
     const size_t length = bigEndian(bytes);
     if (length > bytes.size() - kChunkOverhead) return {};
@@ -171,46 +173,41 @@ std::optional<Image> unpackWhole(std::string_view bytes, const ImageInfo& info) 
       if (length < 13 || data[8] != 8 || (data[9] != PNG_COLOR_TYPE_RGB && data[9] != PNG_COLOR_TYPE_RGBA) ||
           data[10] != 0 || data[11] != 0 || data[12] != 0)
         return {};
-      channels = data[9] == PNG_COLOR_TYPE_RGB ? 3 : 4;
+      found.channels = data[9] == PNG_COLOR_TYPE_RGB ? 3 : 4;
     } else if (type == "IDAT") {
-      if (++streams == 2) joined = stream;
-      if (streams >= 2) joined.append(data);
-      stream = data;
+      if (++streams == 2) found.joined = found.data;
+      if (streams >= 2) found.joined.append(data);
+      found.data = data;
     } else if (type != "tEXt") {
       // A colour that stands for clear, a gamma, a palette: what the PNG library makes of them, this does not.
       return {};
     }
     bytes.remove_prefix(length + kChunkOverhead);
   }
-  if (channels == 0 || streams == 0) return {};
-  if (streams >= 2) stream = joined;
+  if (found.channels == 0 || streams == 0) return {};
+  if (streams >= 2) found.data = {};
+  return found;
+}
 
-  const size_t width = size_t(info.width), height = size_t(info.height);
+/// Turns `rows` rows packed from `memory + first` into premultiplied pixels from `memory`. The rows packed hold a
+/// byte more each than the pixels made of them (RGBA), so they lie from the start of the memory, and a few bytes
+/// beyond the pixels; the narrower RGB rows lie at its end. Either way no row's pixels reach past what is left to
+/// read. Unless `mayReferAbove`, the first row stands alone, as a band's does.
+bool rowsToPixels(uint8_t* memory, size_t first, size_t width, size_t rows, int channels, bool mayReferAbove) {
   const size_t stride = width * size_t(channels);
-  const size_t packed = (stride + 1) * height;
-  const size_t made = width * height * 4;
-  Image image{info, std::vector<uint8_t>(std::max(made, packed))};
-  const size_t first = channels == 4 ? 0 : made - packed;
-  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-  if (!inflater) return {};
-  const libdeflate_result inflated =
-      libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), image.pixels.data() + first, packed, nullptr);
-  libdeflate_free_decompressor(inflater);
-  if (inflated != LIBDEFLATE_SUCCESS) return {};
-
   std::vector<uint8_t> above(stride);  ///< the last row's values, whole
-  for (size_t y = 0; y < height; ++y) {
-    const uint8_t* row = image.pixels.data() + first + y * (stride + 1);
-    if (row[0] == PNG_FILTER_VALUE_UP) {
+  for (size_t y = 0; y < rows; ++y) {
+    const uint8_t* row = memory + first + y * (stride + 1);
+    if (row[0] == PNG_FILTER_VALUE_UP && (y > 0 || mayReferAbove)) {
       addToRowAbove(above.data(), row + 1, stride);
     } else if (row[0] == PNG_FILTER_VALUE_NONE) {
       std::copy(row + 1, row + 1 + stride, above.begin());
     } else {
-      return {};
+      return false;
     }
-    uint8_t* pixel = image.pixels.data() + y * width * 4;
+    uint8_t* pixel = memory + y * width * 4;
     if (channels == 4) {
-      premultiplyRow(above.data(), pixel, info.width);
+      premultiplyRow(above.data(), pixel, int(width));
     } else {
       const uint8_t* value = above.data();
       for (size_t x = 0; x < width; ++x, value += 3, pixel += 4) {
@@ -218,8 +215,45 @@ std::optional<Image> unpackWhole(std::string_view bytes, const ImageInfo& info) 
       }
     }
   }
+  return true;
+}
+
+/// The fast way of unpacking, for what encodePng writes: the whole stream is inflated at once, straight into the
+/// picture's own memory, and each row is then turned into premultiplied pixels in place.
+std::optional<Image> unpackWhole(std::string_view bytes, const ImageInfo& info) {
+  const std::optional<Stream> found = ownStream(bytes);
+  if (!found) return {};
+  const std::string_view stream = found->joined.empty() ? found->data : std::string_view(found->joined);
+  const size_t width = size_t(info.width), height = size_t(info.height);
+  const size_t packed = (width * size_t(found->channels) + 1) * height;
+  const size_t made = width * height * 4;
+  Image image{info, std::vector<uint8_t>(std::max(made, packed))};
+  const size_t first = found->channels == 4 ? 0 : made - packed;
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  if (!inflater) return {};
+  const libdeflate_result inflated =
+      libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), image.pixels.data() + first, packed, nullptr);
+  libdeflate_free_decompressor(inflater);
+  if (inflated != LIBDEFLATE_SUCCESS) return {};
+  if (!rowsToPixels(image.pixels.data(), first, width, height, found->channels, true)) return {};
   image.pixels.resize(made);
   return image;
+}
+
+/// Deflate makes at most 258 bytes of two bits.
+constexpr uint64_t kMostInflated = 1032;
+
+/// Whether the file's data could unpack to as many pixels as its header says, however well they were packed:
+/// a header that claims more would have the reader take memory for pixels that cannot be there.
+bool couldHold(std::string_view header, uint64_t packedBytes) {
+  if (header.size() < 13) return false;
+  constexpr std::array<int, 7> kChannels{1, 0, 3, 1, 2, 0, 4};
+  const auto type = uint8_t(header[9]);
+  const uint64_t bits = uint64_t(uint8_t(header[8])) * uint64_t(type < kChannels.size() ? kChannels[type] : 1);
+  const uint64_t rows = (uint64_t(bigEndian(header)) * std::max<uint64_t>(1, bits) + 7) / 8 + 1;
+  // Room for the stream's own header, check and blocks beside the rows.
+  constexpr uint64_t kSlack = 1024;
+  return rows * bigEndian(header.substr(4)) <= packedBytes * kMostInflated + kSlack;
 }
 
 }  // namespace
@@ -228,6 +262,8 @@ std::optional<ImageInfo> inspectPng(std::string_view bytes) {
   if (!bytes.starts_with(kSignature)) return {};
   bytes.remove_prefix(kSignature.size());
   ImageInfo info;
+  std::string_view header;
+  uint64_t packed = 0;  ///< bytes of the rows' stream
   while (bytes.size() >= kChunkOverhead) {
     const size_t length = bigEndian(bytes);
     if (length > bytes.size() - kChunkOverhead) return {};
@@ -238,10 +274,14 @@ std::optional<ImageInfo> inspectPng(std::string_view bytes) {
       if (bigEndian(data) > kLargestSide || bigEndian(data.substr(4)) > kLargestSide) return {};
       info.width = int(bigEndian(data));
       info.height = int(bigEndian(data.substr(4)));
+      header = data;
+    } else if (type == "IDAT") {
+      packed += length;
     } else if (type == "tEXt" && data.starts_with(kKeyword)) {
       std::istringstream in{std::string(data.substr(kKeyword.size()))};
       if (!readLayout(in, info)) return {};
     } else if (type == "IEND" && info.width > 0 && info.height > 0) {
+      if (!couldHold(header, packed)) return {};
       return info;
     }
     bytes.remove_prefix(length + kChunkOverhead);
@@ -269,6 +309,65 @@ std::optional<Image> decodePng(std::string_view bytes) {
     for (int c = 0; c < 3; ++c) pixel[c] = uint8_t((pixel[c] * pixel[3] + 127) / 255);
   }
   return image;
+}
+
+size_t Bands::memoryFor(int band) const {
+  const size_t width = size_t(info.width), height = size_t(rowsOf(band));
+  return std::max(width * 4, width * size_t(channels) + 1) * height;
+}
+
+std::optional<Bands> bandsOf(std::string_view bytes) {
+  const auto info = inspectPng(bytes);
+  if (!info) return {};
+  std::optional<Stream> found = ownStream(bytes);
+  if (!found) return {};
+  Bands bands{*info, 0, found->channels, found->data, std::move(found->joined)};
+  // The table follows the layout in our own text chunk, which inspectPng found sound.
+  for (std::string_view rest = bytes.substr(kSignature.size()); rest.size() >= kChunkOverhead;) {
+    const size_t length = bigEndian(rest);
+    const std::string_view data = rest.substr(8, length);
+    if (rest.substr(4, 4) == "tEXt" && data.starts_with(kKeyword)) {
+      std::istringstream in{std::string(data.substr(kKeyword.size()))};
+      ImageInfo layout;
+      readLayout(in, layout);
+      if (!(in >> bands.rows) || bands.rows <= 0 || bands.rows > kBandRows) return {};
+      // Past the stream's own header of two bytes.
+      bands.starts.push_back(2);
+      for (size_t start = 0; in >> start;) bands.starts.push_back(start);
+      if (!in.eof()) return {};
+      break;
+    }
+    rest.remove_prefix(length + kChunkOverhead);
+  }
+  if (bands.rows == 0) return {};
+  const std::string_view stream = bands.packed();
+  bands.starts.push_back(stream.size());
+  const int count = (info->height + bands.rows - 1) / bands.rows;
+  // Deflate, with no dictionary given beforehand.
+  if (stream.size() < 2 || (uint8_t(stream[0]) & 0x0f) != 8 || (uint8_t(stream[1]) & 0x20) != 0 ||
+      (uint8_t(stream[0]) << 8 | uint8_t(stream[1])) % 31 != 0 || bands.count() != count ||
+      !std::ranges::is_sorted(bands.starts, std::less_equal<>{}))
+    return {};
+  return bands;
+}
+
+bool unpackBand(const Bands& bands, int band, uint8_t* memory) {
+  if (band < 0 || band >= bands.count()) return false;
+  // A band ends where the packer flushed the stream, not at its last block: an empty last block makes it whole.
+  const std::string_view stream = bands.packed();
+  thread_local std::string piece;
+  piece.assign(stream.substr(bands.starts[band], bands.starts[band + 1] - bands.starts[band]));
+  piece.append("\x03\x00", 2);
+  const size_t width = size_t(bands.info.width), rows = size_t(bands.rowsOf(band));
+  const size_t packed = (width * size_t(bands.channels) + 1) * rows;
+  const size_t first = bands.channels == 4 ? 0 : width * 4 * rows - packed;
+  thread_local std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater{
+      libdeflate_alloc_decompressor(), &libdeflate_free_decompressor};
+  if (!inflater) return false;
+  if (libdeflate_deflate_decompress(inflater.get(), piece.data(), piece.size(), memory + first, packed, nullptr) !=
+      LIBDEFLATE_SUCCESS)
+    return false;
+  return rowsToPixels(memory, first, width, rows, bands.channels, false);
 }
 
 std::string encodePng(const Image& image) {

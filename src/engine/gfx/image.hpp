@@ -1,6 +1,7 @@
 // Pixels in memory, and the PNG files they are kept in.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,33 @@ struct Image : ImageInfo {
   std::vector<uint8_t> pixels;  ///< RGBA, top row first, colours premultiplied by alpha
 };
 
-/// Checks every chunk of the file without unpacking it. Nothing for a damaged or truncated file.
+/// A picture file that unpacks a band of rows at a time, each band by itself, so that only a band's pixels need to be
+/// in memory at once. Reads the bytes it was made of, which must outlive it.
+struct Bands {
+  ImageInfo info;
+  int rows = 0;                ///< in each band but perhaps the last
+  int channels = 0;            ///< of the rows packed: 3 or 4
+  std::string_view stream;     ///< when it comes in one chunk
+  std::string joined;          ///< when it comes in several
+  std::vector<size_t> starts;  ///< where in the stream each band begins, and its end
+
+  std::string_view packed() const { return joined.empty() ? stream : std::string_view(joined); }
+  int count() const { return int(starts.size()) - 1; }
+  int rowsOf(int band) const { return std::min(rows, info.height - band * rows); }
+  /// What unpacking a band needs, its pixels and their rows packed.
+  size_t memoryFor(int band) const;
+};
+
+/// Checks every chunk of the file without unpacking it. Nothing for a damaged or truncated file, or one whose data
+/// is too little to unpack to all the pixels that its header says it holds.
 std::optional<ImageInfo> inspectPng(std::string_view bytes);
 std::optional<Image> decodePng(std::string_view bytes);
+/// Nothing for a file that does not say soundly where its bands begin, or that only the PNG library reads: read it
+/// whole.
+std::optional<Bands> bandsOf(std::string_view bytes);
+/// Unpacks a band into `memory` (at least `memoryFor(band)` bytes): its rows of premultiplied RGBA pixels from the
+/// start. False for a band that does not add up.
+bool unpackBand(const Bands& bands, int band, uint8_t* memory);
 /// The same picture at `width` by `height` pixels, no larger than it is: each pixel the average of what it covers.
 Image shrunk(const Image& image, int width, int height);
 /// Works out `opaque` by itself.

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -17,10 +20,115 @@
 namespace brevik {
 namespace {
 
+/// A page put on the device band by band, as the workers unpack it.
+struct BandedPage {
+  int width = 0;
+  int height = 0;
+  int bandsLeft = 0;                 ///< not yet on the device
+  std::shared_ptr<Texture> texture;  ///< made at its whole size, without pixels, when its first band comes
+};
+
+/// Memory for a band's pixels, used again and again.
+struct BandMemory {
+  std::unique_ptr<uint8_t[]> bytes;
+  size_t size = 0;
+};
+
+/// Bands unpacked by the workers and waiting for the game's thread, the one that may talk to the device, to put them
+/// there: no more than a few at a time, so that what is in memory at once is a few bands, not whole pages. The game's
+/// thread takes bands of any page as they come, so a worker never waits long for memory.
+class BandsInFlight {
+ public:
+  explicit BandsInFlight(size_t most) : free(most) {}
+
+  std::shared_ptr<BandedPage> begin(int width, int height, int bands) {
+    auto page = std::make_shared<BandedPage>(BandedPage{width, height, bands});
+    const std::scoped_lock lock(mutex);
+    // Kept to the end so that the texture goes on the game's thread, even that of a page that fails on a worker.
+    pages.push_back(page);
+    return page;
+  }
+
+  /// Memory for a band, on a worker: waits for one to come back from the device.
+  BandMemory take(size_t size) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return free > 0; });
+    --free;
+    BandMemory memory;
+    if (!spare.empty()) memory = std::move(spare.back()), spare.pop_back();
+    lock.unlock();
+    if (memory.size < size) memory = {std::make_unique_for_overwrite<uint8_t[]>(size), size};
+    return memory;
+  }
+
+  void hand(std::shared_ptr<BandedPage> page, int top, int rows, BandMemory memory) {
+    const std::scoped_lock lock(mutex);
+    ready.push_back({std::move(page), top, rows, std::move(memory)});
+    changed.notify_all();
+  }
+
+  /// Memory of a band that did not add up.
+  void giveBack(BandMemory memory) {
+    const std::scoped_lock lock(mutex);
+    spare.push_back(std::move(memory));
+    ++free;
+    changed.notify_all();
+  }
+
+  /// Sets `flag` for the game's thread.
+  void mark(bool& flag) {
+    const std::scoped_lock lock(mutex);
+    flag = true;
+    changed.notify_all();
+  }
+
+  /// On the game's thread: puts bands on the device as they come until `done` holds (`done` is asked under the lock).
+  void putUntil(const std::function<bool()>& done) {
+    std::unique_lock lock(mutex);
+    while (!done()) {
+      if (ready.empty()) {
+        changed.wait(lock);
+      } else {
+        putOne(lock);
+      }
+    }
+  }
+
+ private:
+  struct Ready {
+    std::shared_ptr<BandedPage> page;
+    int top;
+    int rows;
+    BandMemory memory;
+  };
+
+  void putOne(std::unique_lock<std::mutex>& lock) {
+    Ready band = std::move(ready.front());
+    ready.pop_front();
+    lock.unlock();
+    BandedPage& page = *band.page;
+    if (!page.texture) page.texture = graphics().makeTexture(page.width, page.height, nullptr);
+    graphics().renderer.putRows(*page.texture, band.top, band.rows, band.memory.bytes.get());
+    lock.lock();
+    --page.bandsLeft;
+    spare.push_back(std::move(band.memory));
+    ++free;
+    changed.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Ready> ready;
+  std::vector<BandMemory> spare;
+  size_t free;  ///< bands that may be taken before one comes back
+  std::vector<std::shared_ptr<BandedPage>> pages;
+};
+
 /// A page read, perhaps smaller than its file.
 struct ReadPage {
   Image image;
-  Vec2 stored;  ///< the file's pixels
+  Vec2 stored;                           ///< the file's pixels
+  std::shared_ptr<BandedPage> onDevice;  ///< when it went there band by band: `image` has no pixels
 };
 
 /// A file read and unpacked, but not yet on the device.
@@ -29,9 +137,23 @@ struct Unpacked {
   std::vector<std::pair<std::string, ReadPage>> pages;
 };
 
-/// Reads `share` of the file's pixels each way: without pixels, only the size that they would have.
-std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, bool wantPixels, float share) {
+/// Reads `share` of the file's pixels each way: without pixels, only the size that they would have. A page read whole
+/// goes to the device band by band through `flight`, when there is one and the file says where its bands begin.
+std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, bool wantPixels, float share,
+                                   BandsInFlight* flight = nullptr) {
   const std::string bytes = disk.read(path).value_or("");
+  if (const auto bands = flight && wantPixels && share >= 1 ? bandsOf(bytes) : std::nullopt) {
+    auto page = flight->begin(bands->info.width, bands->info.height, bands->count());
+    for (int band = 0; band < bands->count(); ++band) {
+      BandMemory memory = flight->take(bands->memoryFor(band));
+      if (!unpackBand(*bands, band, memory.bytes.get())) {
+        flight->giveBack(std::move(memory));
+        return {};
+      }
+      flight->hand(page, band * bands->rows, bands->rowsOf(band), std::move(memory));
+    }
+    return ReadPage{Image{bands->info}, {bands->info.width, bands->info.height}, std::move(page)};
+  }
   std::optional<Image> image;
   if (wantPixels) {
     image = decodePng(bytes);
@@ -53,7 +175,7 @@ std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, b
   return ReadPage{std::move(*image), stored};
 }
 
-std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool wantPixels) {
+std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool wantPixels, BandsInFlight& flight) {
   Unpacked result;
   const bool skeleton = path.ends_with(".json");
   const std::string json = skeleton ? disk.read(path).value_or("") : "";
@@ -67,7 +189,8 @@ std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool 
   std::vector<std::future<std::optional<ReadPage>>> images;
   for (const std::string& page : pages) {
     const auto when = wantPixels && (skeleton || !images.empty()) ? std::launch::async : std::launch::deferred;
-    images.push_back(std::async(when, unpackPage, std::cref(disk), page, wantPixels, graphics().shareToRead(page)));
+    images.push_back(
+        std::async(when, unpackPage, std::cref(disk), page, wantPixels, graphics().shareToRead(page), &flight));
   }
   if (skeleton) {
     result.skeleton = SkeletonData::parse(json);
@@ -99,11 +222,12 @@ void layOutStill(Art& art, const ImageInfo& info, int frames) {
 }
 
 /// Runs `work` for each index below `count`: on as many workers as there are processors to use, which it waits for
-/// when it goes, or at once when not `parallel`.
+/// when it goes, or at once when not `parallel`. Even one file unpacks on a worker, as its bands go to the device
+/// from the caller's thread.
 class SideBySide {
  public:
   SideBySide(size_t count, bool parallel, std::function<void(size_t)> work) : count(count), work(std::move(work)) {
-    if (!parallel || count < 2) {
+    if (!parallel || count == 0) {
       run();
     } else {
       while (workers.size() < std::min(count, processorsToUse())) workers.emplace_back([this] { run(); });
@@ -138,7 +262,11 @@ void bringBackPage(const Page& page, const std::optional<ReadPage>& read, float 
 
 Page upload(const ReadPage& page, std::string file) {
   const Image& image = page.image;
-  Page made{graphics().makeTexture(image.width, image.height, image.pixels.data()), std::move(file), {}, page.stored};
+  Page made{
+      page.onDevice ? page.onDevice->texture : graphics().makeTexture(image.width, image.height, image.pixels.data()),
+      std::move(file),
+      {},
+      page.stored};
   if (made.stored != made.texture->size()) made.readFor = graphics().density();
   return made;
 }
@@ -237,7 +365,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
     std::shared_ptr<const Art> art;
     std::optional<Unpacked> file;
     bool aside = true;
-    std::atomic<bool> done = false;
+    bool done = false;  ///< told through the bands in flight
   };
   using Key = std::pair<std::string, int>;
   auto& loaded = graphics().loadedArt;
@@ -260,17 +388,24 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
 
   const Files& disk = files();
   const bool wantPixels = graphics().renderer.drawsPixels();
+  // A few bands for each worker: one being unpacked, one waiting for the device, and one to spare.
+  constexpr size_t kBandsPerWorker = 1;
+  BandsInFlight flight(kBandsPerWorker * std::min(todo.size(), processorsToUse()) + 1);
   const SideBySide unpacking(todo.size(), wantPixels, [&](size_t i) {
     auto& [key, job] = *todo[i];
-    job.file = unpack(disk, key.first, wantPixels && !job.aside);
-    job.done = true;
-    job.done.notify_one();
+    job.file = unpack(disk, key.first, wantPixels && !job.aside, flight);
+    flight.mark(job.done);
   });
-  // Each file goes to the device as soon as it is ready, while the workers unpack the rest.
+  // Each file goes to the device in list order, and the bands of any file as soon as they are unpacked.
   for (auto* entry : todo) {
     auto& [key, job] = *entry;
-    job.done.wait(false);
+    flight.putUntil([&job] { return job.done; });
     if (job.file) {
+      for (const auto& [name, page] : job.file->pages) {
+        if (page.image.pixels.empty() && page.onDevice) {
+          flight.putUntil([&page] { return page.onDevice->bandsLeft == 0; });
+        }
+      }
       loaded[key] = job.art = upload(std::move(*job.file), key.second, job.aside);
     } else if (disk.exists(key.first)) {
       // A damaged or hostile file is passed over, and the game goes on without it.

@@ -111,6 +111,8 @@ class Renderer {
   virtual std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* /*rgba*/) {
     return std::make_unique<Texture>(width, height);
   }
+  /// Puts `rows` rows of pixels, top row first, into a texture that it made, from row `top` down.
+  virtual void putRows(Texture& /*texture*/, int /*top*/, int /*rows*/, const uint8_t* /*rgba*/) {}
   /// Draws into `target`, which shows `area` of the room.
   virtual void draw(Texture& /*target*/, Rect /*area*/, std::span<const Batch>, std::span<const Vertex>) {}
   /// The same into the window: a picture of `port` pixels, scaled to fit with bars. With `only`, a box of the window's
