@@ -279,6 +279,9 @@ TEST(Drawing, AFrameIsTakenOnceForAllItsScreenshotsAndItsRoomsPicturesGoAtTheCha
   easel.look();
   EXPECT_TRUE(easel.shows(70, 100, kRed) && easel.shows(130, 100, kGreen) && easel.shows(500, 300, kBlue));
   EXPECT_NE(screenshot().art().pages[0].texture, last.art().pages[0].texture);
+  // Nor does one stand for a frame whose surfaces were lost since.
+  graphics().discardSurfaces();
+  EXPECT_FALSE(screenshot());
   destroyAll<Painter>();
 }
 

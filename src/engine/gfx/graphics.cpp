@@ -85,7 +85,8 @@ void Graphics::drawLastFrameInto(const Surface& target) {
 }
 
 void Graphics::letGoOfLastFrame() {
-  if (straightFrame && straightFrame->shot && lastShot.framesBegun == framesBegun && !lastShot.art.expired()) {
+  if (straightFrame && straightFrame->shot && lastShot.framesBegun == framesBegun &&
+      lastShot.generation == generation && !lastShot.art.expired()) {
     straightFrame.reset();
   } else {
     frameSurface();

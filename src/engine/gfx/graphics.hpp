@@ -75,9 +75,11 @@ class Graphics {
   bool showsFrame = true;  ///< off while an object draws the frame surface into the window itself
   int generation = 1;      ///< surfaces of an older one are gone
   std::map<std::pair<std::string, int>, std::weak_ptr<const Art>> loadedArt;
-  /// The last `screenshot`: it stands for the last frame until another frame begins or the frame surface is drawn into.
+  /// The last `screenshot`: it stands for the last frame until another frame begins, the frame surface is drawn into
+  /// or surfaces are lost.
   struct Shot {
     int framesBegun = -1;
+    int generation = 0;
     std::weak_ptr<const Texture> surface;
     int drawings = 0;
     std::weak_ptr<const Art> art;

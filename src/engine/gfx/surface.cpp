@@ -44,7 +44,7 @@ Picture screenshot() {
   // Leaving a level takes the same frame twice, for the next room's backdrop and for the crossfade: one copy does.
   Graphics::Shot& last = shown.lastShot;
   const auto drawingsNow = [&] { return shown.frame.texture() ? shown.frame.texture()->drawings : 0; };
-  if (auto art = last.art.lock(); art && last.framesBegun == shown.framesBegun &&
+  if (auto art = last.art.lock(); art && last.framesBegun == shown.framesBegun && last.generation == shown.generation &&
                                   last.surface.lock() == shown.frame.texture() && last.drawings == drawingsNow()) {
     return Picture(std::move(art));
   }
@@ -70,7 +70,7 @@ Picture screenshot() {
     canvas.draw(frame, {});
   }
   std::shared_ptr<const Art> art = adopt(*copy, true);
-  last = {shown.framesBegun, shown.frame.texture(), drawingsNow(), art};
+  last = {shown.framesBegun, shown.generation, shown.frame.texture(), drawingsNow(), art};
   return Picture(std::move(art));
 }
 
