@@ -54,11 +54,16 @@ Picture screenshot() {
     // and copied from there: the same pixels, opaque, for one drawing fewer.
     copy.emplace(*port, 1);
     shown.drawLastFrameInto(*copy);
-    const auto inside = canvas.into(*copy);
-    const auto plain = canvas.use(Effect{});
-    const auto replacing = canvas.use(kBlendCopy);
-    const auto alphaOnly = canvas.use(Writes::AlphaOnly);
-    canvas.fill(kWhite, 1);
+    {
+      const auto inside = canvas.into(*copy);
+      const auto plain = canvas.use(Effect{});
+      const auto replacing = canvas.use(kBlendCopy);
+      const auto alphaOnly = canvas.use(Writes::AlphaOnly);
+      canvas.fill(kWhite, 1);
+    }
+    // Drawn now, as a copy from the frame surface was: left to the driver, the drawing would hold the last room's
+    // pictures while the next room's load.
+    shown.renderer.finish();
   } else {
     const Surface& frame = shown.frameSurface();
     if (!frame) return {};
