@@ -9,8 +9,10 @@
 #include "app/room_table.hpp"
 #include "core/room_change.hpp"
 #include "course/fox.hpp"
+#include "course/game_menu.hpp"
 #include "course/greeting.hpp"
 #include "course/level.hpp"
+#include "course/transition.hpp"
 #include "courses/shapes/model.hpp"
 #include "parental/gate.hpp"
 #include "parental/limit.hpp"
@@ -22,6 +24,10 @@ namespace {
 
 void fillHooks(Hooks& seam) {
   seam.populate = populateRoom;
+  seam.picturesMadeWith = [](Room room) {
+    if (room == Room::rm_trans) return transitionPictures();
+    return room == Room::rm_menu_game ? gameMenuPictures() : Manifest{};
+  };
   seam.return_shapes = return_shapes;
   seam.foxSpeak = [](std::string_view line) { foxSpeak({std::string(line)}); };
   seam.sayingGoodBye = [] { return any<obj_fox_bye>(); };

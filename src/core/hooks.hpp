@@ -4,12 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "core/manifest.hpp"
 #include "core/rooms.hpp"
 
 namespace brevik {
 
 struct Hooks {
   std::function<void(Room)> populate = [](Room) {};
+  /// What a room's things will read as they are made, beyond its manifest, asked with the manifest.
+  std::function<Manifest(Room)> picturesMadeWith = [](Room) { return Manifest{}; };
   std::function<std::string(int block)> return_shapes = [](int) { return "noone"; };
   std::function<void(std::string_view line)> foxSpeak = [](std::string_view) {};
   std::function<bool()> gateOpen = [] { return false; };

@@ -29,7 +29,8 @@ void loadFor(Room room, Manifest manifest) {
 void enter(Room room, Loader loader) {
   const bool tall = isOneOf(room, Room::rm_start, Room::rm_check_lang);
   std::optional<Manifest> pictures;
-  if (loader == Loader::On) pictures = room_manifest(room);
+  // What the room's things read as they are made is unpacked beside the rest, rather than one file after another.
+  if (loader == Loader::On) pictures = room_manifest(room) + hooks().picturesMadeWith(room);
   world().goTo({int(room),
                 std::string(roomName(room)),
                 {1024, tall ? 576 : 512},

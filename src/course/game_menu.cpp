@@ -17,6 +17,15 @@ constexpr std::string_view kMusic = "snd_music_menu";
 constexpr Vec2 kWinterButtons[] = {{250, 200}, {370, 400}, {600, 180}, {745, 370}};
 constexpr Vec2 kSummerButtons[] = {{263, 146}, {405, 368}, {601, 151}, {794, 310}};
 constexpr Vec2 kWalkersStart{-120, 290};
+constexpr const char* kCrab = "numbers_game/learn/krabs/krabs.json";
+constexpr const char* kBridge = "menu_game/summer/bridge.png";
+constexpr const char* kFox = "numbers_game/learn/fox_number/fox.json";
+constexpr const char* kNewIcon = "menu_game/summer/icon_4_n.json";
+constexpr const char* kConfetti = "col_cons2/skeleton.json";
+
+bool crabHere() { return files().exists(fmt::format("sd/{}", kCrab)); }
+/// The numbers course is new until its first level is done: its button says so.
+bool numbersAreNew() { return getLevelProgress_v(Course::Numbers) == 0; }
 // The walkers' skeletons are drawn at the size of the levels' animals, which would make them specks here.
 constexpr float kWalkerScale = 0.35f;
 
@@ -106,6 +115,16 @@ void obj_map_confetti::draw(Canvas& canvas) {
   if (!covered()) drawSelf(canvas);
 }
 
+Manifest gameMenuPictures() {
+  Manifest pictures;
+  if (crabHere()) pictures.push_back({"animname_krab_1", kCrab});
+  pictures.push_back({"animname_bridge_1", kBridge});
+  pictures.push_back({"animname_bridge_2", kBridge});
+  pictures.push_back({"animname_fox", kFox});
+  if (numbersAreNew()) pictures += Manifest{{"new_ico", kNewIcon}, {"confetti", kConfetti}};
+  return pictures;
+}
+
 void menu_game_control::create() {
   setPicture(sprite("spr_menu_game_bg"));
   depth = 100;
@@ -123,22 +142,18 @@ void menu_game_control::placeDecorations() {
   for (const auto& [at, speed] : {std::pair{Vec2{110, 230}, 0.5f}, {{600, 320}, 0.8f}, {{820, 100}, 0.8f}}) {
     spawn<Mill>(at).frameSpeed = speed;
   }
-  if (constexpr const char* kCrab = "numbers_game/learn/krabs/krabs.json";
-      files().exists(fmt::format("sd/{}", kCrab))) {
-    spawn<MenuCrab>({800, 450}, loadSprite("animname_krab_1", kCrab), 89);
-  }
-  spawn<obj_map_objects>({355, 20}, loadSprite("animname_bridge_1", "menu_game/summer/bridge.png"), 86);
-  spawn<obj_map_objects>({696, 66}, loadSprite("animname_bridge_2", "menu_game/summer/bridge.png"), 86);
-  spawn<Walker>(kWalkersStart, loadSprite("animname_fox", "numbers_game/learn/fox_number/fox.json"),
-                Walker::Gait{"idle_2", "run_1", 2, 87.5});
+  if (crabHere()) spawn<MenuCrab>({800, 450}, loadSprite("animname_krab_1", kCrab), 89);
+  spawn<obj_map_objects>({355, 20}, loadSprite("animname_bridge_1", kBridge), 86);
+  spawn<obj_map_objects>({696, 66}, loadSprite("animname_bridge_2", kBridge), 86);
+  spawn<Walker>(kWalkersStart, loadSprite("animname_fox", kFox), Walker::Gait{"idle_2", "run_1", 2, 87.5});
 }
 
 void menu_game_control::placeButtons() {
   for (const Course course : kCourses) {
     Picture icon = sprite(fmt::format("spr_menu_btn{}", int(course) + 1));
-    if (course == Course::Numbers && getLevelProgress_v(course) == 0) {
-      icon = loadSprite("new_ico", "menu_game/summer/icon_4_n.json");
-      auto& confetti = spawn<obj_map_confetti>({794, 250}, loadSprite("confetti", "col_cons2/skeleton.json"), -250);
+    if (course == Course::Numbers && numbersAreNew()) {
+      icon = loadSprite("new_ico", kNewIcon);
+      auto& confetti = spawn<obj_map_confetti>({794, 250}, loadSprite("confetti", kConfetti), -250);
       confetti.play("action");
       confetti.scale = both(0.5f);
     }

@@ -1,11 +1,15 @@
 // The home screen: a landscape with one button for each course, mills, and friends out for a walk.
 #pragma once
 
+#include "core/manifest.hpp"
 #include "core/shared.hpp"
 #include "ui/backgrounds.hpp"
 #include "ui/no_internet.hpp"
 
 namespace brevik {
+
+/// What the home screen's things read as they are made, so that the room change unpacks it beside the manifest.
+Manifest gameMenuPictures();
 
 class menu_game_control : public Object {
   void create() override;

@@ -27,7 +27,7 @@ void drawFinishedLevel(Canvas& canvas, float darkness) {
 }
 
 void HighFiveFox::create() {
-  setPicture(loadSprite("spr_fox_hi", "menu/hi.json"));
+  setPicture(loadSprite(kHighFiveFox, kHighFiveFile));
   if (currentRoom() == Room::rm_menu_game && shared().Change_Season == 0) setSkin("winter");
   play("action_1");
   pos = {view().left + 512, 256};

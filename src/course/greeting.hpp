@@ -9,6 +9,10 @@ namespace brevik {
 /// The finished level's last frame, under a veil.
 void drawFinishedLevel(Canvas& canvas, float darkness);
 
+/// The high-five fox's name and film.
+inline constexpr std::string_view kHighFiveFox = "spr_fox_hi";
+inline constexpr std::string_view kHighFiveFile = "menu/hi.json";
+
 class HighFiveFox : public Object {
  public:
   explicit HighFiveFox(float blur) : max_rad(blur) {}

@@ -141,10 +141,12 @@ obj_map_bg::obj_map_bg(Color ground) {
 obj_map_ground::obj_map_ground() { depth = 39; }
 
 /// One of the current course's own pictures of the land, which repeat every screen along the map.
-Picture landPicture(std::string_view name, std::string_view file) {
+std::string landFile(std::string_view file) {
   constexpr const char* kLands[] = {"map_colors", "map_shapes", "map_emotions", "map_numbers"};
-  return loadSprite(name, fmt::format("{}/{}", kLands[std::clamp(int(shared().cur_learn), 0, 3)], file));
+  return fmt::format("{}/{}", kLands[std::clamp(int(shared().cur_learn), 0, 3)], file);
 }
+
+Picture landPicture(std::string_view name, std::string_view file) { return loadSprite(name, landFile(file)); }
 
 /// Side by side over `area`, moved left by `shift`, with their middles at `y`.
 void repeatAlong(Canvas& canvas, const Picture& picture, Rect area, float shift, float y) {
@@ -155,7 +157,7 @@ void repeatAlong(Canvas& canvas, const Picture& picture, Rect area, float shift,
 }
 
 void drawGround(Canvas& canvas, Rect area, float shift) {
-  repeatAlong(canvas, landPicture("spr_mc_land", "spr_ground.png"), area, shift, roomCentre().y);
+  repeatAlong(canvas, landPicture(kLand, kGround), area, shift, roomCentre().y);
 }
 
 obj_map_near::obj_map_near() { depth = -40; }

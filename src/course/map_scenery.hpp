@@ -12,6 +12,11 @@ void colMapGenerate(obj_menu_map_control& map);
 
 /// The ground of the current course's map over `area`, with the map moved left by `shift`.
 void drawGround(Canvas& canvas, Rect area, float shift = 0);
+/// The name and file of the course's ground, which `drawGround` reads when it is first drawn.
+inline constexpr std::string_view kLand = "spr_mc_land";
+inline constexpr std::string_view kGround = "spr_ground.png";
+/// `file` in the current course's own map folder.
+std::string landFile(std::string_view file);
 
 inline bool nearView(const Object& object, float margin = 256) {
   return object.pos.x >= view().left - margin && object.pos.x <= view().right + margin;

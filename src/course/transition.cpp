@@ -33,27 +33,51 @@ constexpr float kNumbersIslands = 1.3f;
 /// this it would tread the road's upper edge, and seem to float over a steep stretch.
 constexpr float kFeetOnRoad = 16;
 
-bool hugIsDue() {
+constexpr const char* kWindowFrame = "map_colors/spr_move-repeat.png";
+
+enum class Between { Hug, HighFive, Walk };
+
+/// `left` is the level that the transition follows.
+Between between(std::optional<Room> left) {
   const Shared& state = shared();
-  if (state.col_preintro_mama != 1) return false;
-  if (state.cur_learn == Course::Colours) {
-    return isOneOf(state.current_color, 0, 1, 2) && isOneOf(previousRoom(), Room::rm_col_cons2, Room::rm_col_intro);
-  }
-  if (state.cur_learn == Course::Shapes) return isOneOf(state.current_shapes, "circle", "square", "triangle");
-  return state.cur_learn == Course::Emotions && isOneOf(state.cur_game, 1, 2, 3);
+  const bool hug = [&] {
+    if (state.col_preintro_mama != 1) return false;
+    if (state.cur_learn == Course::Colours) {
+      return isOneOf(state.current_color, 0, 1, 2) && isOneOf(left, Room::rm_col_cons2, Room::rm_col_intro);
+    }
+    if (state.cur_learn == Course::Shapes) return isOneOf(state.current_shapes, "circle", "square", "triangle");
+    return state.cur_learn == Course::Emotions && isOneOf(state.cur_game, 1, 2, 3);
+  }();
+  if (hug) return Between::Hug;
+  // After a list's last level there is no stop to walk to.
+  const bool hasNext = state.cur_game >= 0 && state.cur_game + 1 < int(levelList(state.cur_learn).size());
+  return state.arr_sxema[size_t(state.cnt_sxema) % state.arr_sxema.size()] || !hasNext ? Between::HighFive
+                                                                                       : Between::Walk;
 }
 
 }  // namespace
 
+Manifest transitionPictures() {
+  switch (between(currentRoom())) {
+    case Between::HighFive:
+      return {{std::string(kHighFiveFox), std::string(kHighFiveFile)}};
+    case Between::Walk:
+      return {{"trans_frame", kWindowFrame}, {std::string(kLand), landFile(kGround)}};
+    case Between::Hug:
+      break;
+  }
+  return {};
+}
+
 void obj_col_map_trans::create() {
   Shared& state = shared();
-  // After a list's last level there is no stop to walk to.
-  const bool hasNext = state.cur_game >= 0 && state.cur_game + 1 < int(levelList(state.cur_learn).size());
   state.cnt_sxema %= int(state.arr_sxema.size());
-  if (hugIsDue()) {
+  const Between shown = between(previousRoom());
+  if (shown != Between::Hug) ++state.cnt_sxema;
+  if (shown == Between::Hug) {
     spawn<obj_learn_precontrol>(roomCentre());
     destroy();
-  } else if (state.arr_sxema[state.cnt_sxema++] || !hasNext) {
+  } else if (shown == Between::HighFive) {
     spawn<obj_fox_hi>(roomCentre());
     destroy();
   } else {
@@ -133,7 +157,7 @@ void obj_col_map_trans::roomEnd() { shared().spr_screen = {}; }
 
 void obj_col_map_trans_fox::create() {
   setPicture(travellerPicture());
-  windowFrame = loadSprite("trans_frame", "map_colors/spr_move-repeat.png");
+  windowFrame = loadSprite("trans_frame", kWindowFrame);
   scale = both(0.54f);
   // Measured standing, as it will stand on arrival.
   endBack = std::max(kBesideLevel, road.nextReach + box().right - pos.x + kClear);

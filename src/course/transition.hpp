@@ -3,9 +3,14 @@
 
 #include <vector>
 
+#include "core/manifest.hpp"
 #include "ui/backgrounds.hpp"
 
 namespace brevik {
+
+/// What the transition about to open will read as it is made, so that the room change unpacks it beside the rest.
+/// Asked before the change, while the finished level is still the current room.
+Manifest transitionPictures();
 
 class obj_col_map_trans : public Object {
   void create() override;

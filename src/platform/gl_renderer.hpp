@@ -27,7 +27,7 @@ class GlRenderer : public Renderer {
 
   Image readWindow() const;
   /// Waits until everything asked for has been drawn.
-  void finish() const;
+  void finish() const override;
 
  private:
   struct Impl;

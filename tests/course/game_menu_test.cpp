@@ -51,6 +51,9 @@ TEST(MenuStart, AFamilyChoosesEnglishPlaysRedAndComesBackToTheSamePlace) {
   play.back();
   play.tap(language("en"));
   awaitRoom(play, Room::rm_menu_game);
+  // What its things read as they are made came with the room change: the fox, and the new course's button.
+  EXPECT_THAT(play.names(Event::Kind::Log),
+              testing::IsSupersetOf({"Load sprite: animname_fox", "Load sprite: new_ico"}));
   EXPECT_EQ(profile().text("name"), "Quillo");
   EXPECT_THAT(play.analytics("first_entrance"), ElementsAre("language_choose,language_en"));
   play.level(Course::Colours, 4);

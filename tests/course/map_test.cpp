@@ -128,12 +128,17 @@ TEST(MapTransition, ScenesComeInTheirPatternAndAHugDoesNotCount) {
   Play play{{.run = 2, .remote = Record().set("col_preintro_mama", 1)}};
   std::string scenes;
   for (const int level : {13, 6, 13, 13, 17}) {
+    play.events.clear();
     endLevel(play, level);
     const char scene = any<obj_fox_hi>() ? 'F' : any<obj_prelvl_intro>() ? 'H' : 'W';
     scenes += scene;
     // The hug's films are read for a hug only.
     for (const char* film : {"spr_col_mama", "spr_col_fg"})
       EXPECT_EQ(isPutAside(findSprite(film)), scene != 'H') << level;
+    // The scene's own pictures came with the room change, beside the rest, as the scene was foreseen.
+    const auto loaded = play.names(Event::Kind::Log);
+    EXPECT_EQ(std::ranges::count(loaded, "Load sprite: spr_fox_hi"), scene == 'F') << level;
+    EXPECT_EQ(std::ranges::count(loaded, "Load sprite: trans_frame"), scene == 'W') << level;
     play.playUntil([] { return currentRoom() != Room::rm_trans; });
     EXPECT_EQ(shared().cur_game, level + 1);
     EXPECT_FALSE(shared().spr_screen);

@@ -256,6 +256,35 @@ TEST(Drawing, TheLastFrameKeepsNoPictureOfItsRoomAndStillGivesItsScreenshot) {
   destroyAll<Painter>();
 }
 
+TEST(Drawing, AFrameIsTakenOnceForAllItsScreenshotsAndItsRoomsPicturesGoAtTheChange) {
+  Easel easel;
+  std::weak_ptr<const Texture> texture;
+  Picture last;
+  {
+    const Picture picture = twoTone();
+    texture = picture.art().pages[0].texture;
+    easel.paint([picture](Canvas& canvas) { canvas.draw(picture, {100, 100}); });
+    last = screenshot();
+  }
+  const int calls = graphics().canvas.drawCalls;
+  const Picture again = screenshot();
+  EXPECT_EQ(again.art().pages[0].texture, last.art().pages[0].texture);
+  EXPECT_EQ(graphics().canvas.drawCalls, calls);
+  room_goto(Room::rm_for_tests);
+  world().changeRoom();
+  easel.shot();
+  EXPECT_TRUE(texture.expired());
+  // A frame since is another picture.
+  spawn<Painter>({}, [last](Canvas& canvas) { canvas.drawStretched(last, view()); });
+  easel.look();
+  EXPECT_TRUE(easel.shows(70, 100, kRed) && easel.shows(130, 100, kGreen) && easel.shows(500, 300, kBlue));
+  EXPECT_NE(screenshot().art().pages[0].texture, last.art().pages[0].texture);
+  // Nor does one stand for a frame whose surfaces were lost since.
+  graphics().discardSurfaces();
+  EXPECT_FALSE(screenshot());
+  destroyAll<Painter>();
+}
+
 TEST(Drawing, FoxesOfOneAtlasAndAnOutlineAreOneCallEach) {
   Stage stage;
   const int empty = graphics().canvas.drawCalls;

@@ -20,6 +20,8 @@ class LazyRenderer : public Renderer {
   void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,
                     std::optional<Rect> only) override;
 
+  void finish() const override { real.finish(); }
+
   /// Draws what has been put off of the last frame.
   void catchUp();
 

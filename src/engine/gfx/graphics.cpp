@@ -34,6 +34,7 @@ float Graphics::shareToRead(std::string_view file) const {
 
 Canvas::Scope Graphics::beginFrame(Rect view, bool straight) {
   lastFramesTexts = std::exchange(texts, {});
+  ++framesBegun;
   drawnBoxes.reset();
   straightFrame.reset();
   if (straight) {
@@ -63,6 +64,33 @@ const Surface& Graphics::frameSurface() {
   // A whole frame is in the surface now, and its pictures need not be kept for it.
   if (!last.drawing) straightFrame.reset();
   return frame;
+}
+
+std::optional<Vec2> Graphics::lastFrameOnlyInWindow() const {
+  if (!straightFrame || straightFrame->drawing || straightFrame->generation != generation ||
+      straightFrame->inSurface > 0) {
+    return {};
+  }
+  return straightFrame->port;
+}
+
+void Graphics::drawLastFrameInto(const Surface& target) {
+  canvas.flush();
+  for (const Canvas::Drawn& drawn : straightFrame->drawn) {
+    renderer.draw(*target.texture(), drawn.area, drawn.batches, drawn.vertices);
+    ++target.texture()->drawings;
+    canvas.drawCalls += int(drawn.batches.size());
+  }
+  straightFrame->shot = true;
+}
+
+void Graphics::letGoOfLastFrame() {
+  if (straightFrame && straightFrame->shot && lastShot.framesBegun == framesBegun &&
+      lastShot.generation == generation && !lastShot.art.expired()) {
+    straightFrame.reset();
+  } else {
+    frameSurface();
+  }
 }
 
 Canvas::Scope Graphics::beginWindow(Rect view) { return canvas.retarget({.windowPort = port, .area = view}); }

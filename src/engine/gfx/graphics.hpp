@@ -75,6 +75,25 @@ class Graphics {
   bool showsFrame = true;  ///< off while an object draws the frame surface into the window itself
   int generation = 1;      ///< surfaces of an older one are gone
   std::map<std::pair<std::string, int>, std::weak_ptr<const Art>> loadedArt;
+  /// The last `screenshot`: it stands for the last frame until another frame begins, the frame surface is drawn into
+  /// or surfaces are lost.
+  struct Shot {
+    int framesBegun = -1;
+    int generation = 0;
+    std::weak_ptr<const Texture> surface;
+    int drawings = 0;
+    std::weak_ptr<const Art> art;
+  } lastShot;
+  /// Counts `beginFrame`.
+  int framesBegun = 0;
+  /// The port of the last frame while it went straight into the window and is whole, but is not yet in the frame
+  /// surface.
+  std::optional<Vec2> lastFrameOnlyInWindow() const;
+  /// Draws that frame into `target`, of the same port, instead of into the frame surface.
+  void drawLastFrameInto(const Surface& target);
+  /// At a room change: the last room's pictures need not be kept for its last frame, which is drawn into the frame
+  /// surface unless a `screenshot` holds it already.
+  void letGoOfLastFrame();
 
  private:
   /// The last frame, drawn straight into the window, as its draw calls.
@@ -84,6 +103,7 @@ class Graphics {
     std::vector<Canvas::Drawn> drawn;
     size_t inSurface = 0;  ///< of `drawn`, already drawn into the frame surface
     bool drawing = true;
+    bool shot = false;  ///< drawn whole into a screenshot
   };
 
   std::shared_ptr<Usage> used = std::make_shared<Usage>();

@@ -124,6 +124,8 @@ class Renderer {
   virtual int windowAge() const { return 0; }
   /// Lets the device give back the storage of textures deleted since it last drew.
   virtual void letGoOfDeleted() {}
+  /// Waits until the device has drawn all that it was asked to.
+  virtual void finish() const {}
 };
 
 }  // namespace brevik

@@ -73,7 +73,7 @@ void World::update(std::span<const Notice> notices, std::span<const Key> keys) {
 void World::changeRoom() {
   // The last frame may still be asked for in the next room. Drawn straight into the window, it is only draw calls,
   // which would keep this room's pictures alive while the next room's load.
-  if (requested) graphics().frameSurface();
+  if (requested) graphics().letGoOfLastFrame();
   // A room may send the player on as it opens; such a room is never drawn.
   while (requested) {
     leaveRoom();
