@@ -399,11 +399,13 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
   // Each file goes to the device in list order, and the bands of any file as soon as they are unpacked.
   for (auto* entry : todo) {
     auto& [key, job] = *entry;
-    flight.putUntil([&job] { return job.done; });
+    const auto& done = job.done;
+    flight.putUntil([&done] { return done; });
     if (job.file) {
       for (const auto& [name, page] : job.file->pages) {
         if (page.image.pixels.empty() && page.onDevice) {
-          flight.putUntil([&page] { return page.onDevice->bandsLeft == 0; });
+          const auto* onDevice = page.onDevice.get();
+          flight.putUntil([onDevice] { return onDevice->bandsLeft == 0; });
         }
       }
       loaded[key] = job.art = upload(std::move(*job.file), key.second, job.aside);
