@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include "core/legacy.hpp"
 #include "core/noise.hpp"
 #include "core/settings.hpp"
@@ -231,6 +233,30 @@ TEST(Loader, ADamagedFileIsAMissingOneWithAndWithoutARenderer) {
       EXPECT_THAT(stage.takeMissing(), ElementsAre(std::string("sd/") + file));
     }
   }
+}
+
+TEST(Loader, APictureWhoseBandsDoNotAddUpIsReadWhole) {
+#if !defined(__SANITIZE_ADDRESS__)
+  Stage stage{{.run = 2, .render = true}};
+  // Three bands, whose table says they are 200 rows each rather than 256: the table adds up, the first band does not.
+  Image image{{.width = 40, .height = 600}, std::vector<uint8_t>(size_t(40) * 600 * 4)};
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = uint8_t(i % 4 == 3 ? 255 : i / 160);
+  std::string file = encodePng(image);
+  const size_t text = file.find("tEXtbrevik");
+  const size_t rows = file.find(" 256 ", text) + 1;
+  const size_t length = size_t(uint8_t(file[text - 1])) | size_t(uint8_t(file[text - 2])) << 8;
+  ASSERT_LT(rows, text + 4 + length);
+  file.replace(rows, 3, "200");
+  const uint32_t sum = crc32(0, reinterpret_cast<const Bytef*>(&file[text]), uInt(length + 4));
+  for (int i = 0; i < 4; ++i) file[text + 4 + length + size_t(i)] = char(sum >> (24 - 8 * i));
+  ASSERT_TRUE(bandsOf(file));
+  ASSERT_TRUE(decodePng(file));
+  files().write("sd/bands.png", file);
+  loadManifest({{"bands", "bands.png"}});
+  EXPECT_FALSE(sprite("bands").isPlaceholder());
+  EXPECT_THAT(stage.takeMissing(), IsEmpty());
+  EXPECT_EQ(sprite("bands").art().pages[0].pixels()->size(), Vec2(40, 600));
+#endif
 }
 
 TEST(ScreenFit, TheViewFollowsTheDisplayUpToTwoToOne) {

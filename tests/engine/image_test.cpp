@@ -189,6 +189,17 @@ TEST(Png, AnotherProgramsPictureReadsAsThePngLibraryReadsIt) {
     ASSERT_TRUE(back) << name;
     EXPECT_TRUE(back->pixels == readElsewhere(file)) << name;
   }
+  // It has no band table, and what follows its end gives it none: neither a chunk that claims more bytes than there
+  // are, nor a table of our own.
+  const std::string plain = writtenElsewhere(image, false, [](png_structp, png_infop) {});
+  const std::string claim = std::string("\x7f\xff\xff\xffzzzz", 8) + std::string(8, '\0');
+  const std::string table = withLayout(encodePng(image), [](std::string text) { return text; });
+  const size_t at = table.find("tEXtbrevik") - 4;
+  const std::string ownText = table.substr(at, table.find("IDAT") - 4 - at);
+  for (const std::string& after : {std::string(), claim, ownText}) {
+    EXPECT_FALSE(bandsOf(plain + after)) << after.size();
+    ASSERT_TRUE(decodePng(plain + after)) << after.size();
+  }
 }
 
 TEST(Shrunk, EachPixelIsTheAverageOfWhatItCoversWhateverTheRatio) {

@@ -322,9 +322,11 @@ std::optional<Bands> bandsOf(std::string_view bytes) {
   std::optional<Stream> found = ownStream(bytes);
   if (!found) return {};
   Bands bands{*info, 0, found->channels, found->data, std::move(found->joined)};
-  // The table follows the layout in our own text chunk, which inspectPng found sound.
+  // The table follows the layout in our own text chunk, which inspectPng found sound among the chunks up to the end;
+  // whatever follows the end is no part of the picture.
   for (std::string_view rest = bytes.substr(kSignature.size()); rest.size() >= kChunkOverhead;) {
     const size_t length = bigEndian(rest);
+    if (length > rest.size() - kChunkOverhead || rest.substr(4, 4) == "IEND") break;
     const std::string_view data = rest.substr(8, length);
     if (rest.substr(4, 4) == "tEXt" && data.starts_with(kKeyword)) {
       std::istringstream in{std::string(data.substr(kKeyword.size()))};

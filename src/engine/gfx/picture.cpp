@@ -144,15 +144,19 @@ std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, b
   const std::string bytes = disk.read(path).value_or("");
   if (const auto bands = flight && wantPixels && share >= 1 ? bandsOf(bytes) : std::nullopt) {
     auto page = flight->begin(bands->info.width, bands->info.height, bands->count());
-    for (int band = 0; band < bands->count(); ++band) {
+    bool whole = true;
+    for (int band = 0; whole && band < bands->count(); ++band) {
       BandMemory memory = flight->take(bands->memoryFor(band));
       if (!unpackBand(*bands, band, memory.bytes.get())) {
         flight->giveBack(std::move(memory));
-        return {};
+        whole = false;
+      } else {
+        flight->hand(page, band * bands->rows, bands->rowsOf(band), std::move(memory));
       }
-      flight->hand(page, band * bands->rows, bands->rowsOf(band), std::move(memory));
     }
-    return ReadPage{Image{bands->info}, {bands->info.width, bands->info.height}, std::move(page)};
+    if (whole) return ReadPage{Image{bands->info}, {bands->info.width, bands->info.height}, std::move(page)};
+    // A band that does not add up leaves its page unfinished on the device: the file is read whole, as any other
+    // reader reads it.
   }
   std::optional<Image> image;
   if (wantPixels) {
