@@ -154,8 +154,9 @@ void addToRowAbove(uint8_t* above, const uint8_t* difference, size_t count) {
 /// which is left to the PNG library.
 struct Stream {
   int channels = 0;
-  std::string_view data;  ///< when it comes in one chunk
-  std::string joined;     ///< when it comes in several
+  std::string_view data;                ///< when it comes in one chunk
+  std::string joined;                   ///< when it comes in several
+  std::optional<std::string_view> own;  ///< what follows our keyword in the first text chunk of our own
 };
 
 std::optional<Stream> ownStream(std::string_view bytes) {
@@ -178,7 +179,9 @@ std::optional<Stream> ownStream(std::string_view bytes) {
       if (++streams == 2) found.joined = found.data;
       if (streams >= 2) found.joined.append(data);
       found.data = data;
-    } else if (type != "tEXt") {
+    } else if (type == "tEXt") {
+      if (!found.own && data.starts_with(kKeyword)) found.own = data.substr(kKeyword.size());
+    } else {
       // A colour that stands for clear, a gamma, a palette: what the PNG library makes of them, this does not.
       return {};
     }
@@ -320,28 +323,17 @@ std::optional<Bands> bandsOf(std::string_view bytes) {
   const auto info = inspectPng(bytes);
   if (!info) return {};
   std::optional<Stream> found = ownStream(bytes);
-  if (!found) return {};
+  if (!found || !found->own) return {};
   Bands bands{*info, 0, found->channels, found->data, std::move(found->joined)};
-  // The table follows the layout in our own text chunk, which inspectPng found sound among the chunks up to the end;
-  // whatever follows the end is no part of the picture.
-  for (std::string_view rest = bytes.substr(kSignature.size()); rest.size() >= kChunkOverhead;) {
-    const size_t length = bigEndian(rest);
-    if (length > rest.size() - kChunkOverhead || rest.substr(4, 4) == "IEND") break;
-    const std::string_view data = rest.substr(8, length);
-    if (rest.substr(4, 4) == "tEXt" && data.starts_with(kKeyword)) {
-      std::istringstream in{std::string(data.substr(kKeyword.size()))};
-      ImageInfo layout;
-      readLayout(in, layout);
-      if (!(in >> bands.rows) || bands.rows <= 0 || bands.rows > kBandRows) return {};
-      // Past the stream's own header of two bytes.
-      bands.starts.push_back(2);
-      for (size_t start = 0; in >> start;) bands.starts.push_back(start);
-      if (!in.eof()) return {};
-      break;
-    }
-    rest.remove_prefix(length + kChunkOverhead);
-  }
-  if (bands.rows == 0) return {};
+  // The table follows the layout in our own text chunk, which inspectPng found sound.
+  std::istringstream in{std::string(*found->own)};
+  ImageInfo layout;
+  readLayout(in, layout);
+  if (!(in >> bands.rows) || bands.rows <= 0 || bands.rows > kBandRows) return {};
+  // Past the stream's own header of two bytes.
+  bands.starts.push_back(2);
+  for (size_t start = 0; in >> start;) bands.starts.push_back(start);
+  if (!in.eof()) return {};
   const std::string_view stream = bands.packed();
   bands.starts.push_back(stream.size());
   const int count = (info->height + bands.rows - 1) / bands.rows;
