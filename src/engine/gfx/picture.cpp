@@ -392,7 +392,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
 
   const Files& disk = files();
   const bool wantPixels = graphics().renderer.drawsPixels();
-  // A few bands for each worker: one being unpacked, one waiting for the device, and one to spare.
+  // A band for each worker, and one more: more for each worker held more pixels at once than the pages did whole.
   constexpr size_t kBandsPerWorker = 1;
   BandsInFlight flight(kBandsPerWorker * std::min(todo.size(), processorsToUse()) + 1);
   const SideBySide unpacking(todo.size(), wantPixels, [&](size_t i) {
@@ -407,7 +407,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
     flight.putUntil([&done] { return done; });
     if (job.file) {
       for (const auto& [name, page] : job.file->pages) {
-        if (page.image.pixels.empty() && page.onDevice) {
+        if (page.onDevice) {
           const auto* onDevice = page.onDevice.get();
           flight.putUntil([onDevice] { return onDevice->bandsLeft == 0; });
         }
