@@ -281,6 +281,7 @@ class SideBySide {
 bool isAside(const Page& page) { return !page.texture && !page.file.empty(); }
 
 std::shared_ptr<Texture> upload(const std::optional<ReadPage>& page) {
+  if (page && page->onDevice) return page->onDevice->texture;
   if (page) return graphics().makeTexture(page->image.width, page->image.height, page->image.pixels.data());
   // The file went away since it was first read: nothing to show, rather than a plain box.
   const std::array<uint8_t, 4> clear{};
@@ -482,9 +483,21 @@ void bringBack(std::span<const Picture> pictures) {
   std::vector<std::optional<ReadPage>> images(pages.size());
   std::vector<float> shares;
   for (const Page* page : pages) shares.push_back(graphics().shareToRead(page->file));
-  SideBySide(pages.size(), wantPixels,
-             [&](size_t i) { images[i] = unpackPage(disk, pages[i]->file, wantPixels, shares[i]); });
-  for (size_t i = 0; i < pages.size(); ++i) bringBackPage(*pages[i], std::exchange(images[i], {}), shares[i]);
+  // As a room change reads its pictures: each page goes to the device band by band.
+  std::deque<bool> done(pages.size());
+  BandsInFlight flight(std::min(pages.size(), processorsToUse()) + 1);
+  const SideBySide unpacking(pages.size(), wantPixels, [&](size_t i) {
+    images[i] = unpackPage(disk, pages[i]->file, wantPixels, shares[i], &flight);
+    flight.mark(done[i]);
+  });
+  for (size_t i = 0; i < pages.size(); ++i) {
+    flight.putUntil([&done = done[i]] { return done; });
+    if (images[i] && images[i]->onDevice) {
+      const auto* onDevice = images[i]->onDevice.get();
+      flight.putUntil([onDevice] { return onDevice->bandsLeft == 0; });
+    }
+    bringBackPage(*pages[i], std::exchange(images[i], {}), shares[i]);
+  }
 }
 
 Picture loadPicture(std::string_view path) {
