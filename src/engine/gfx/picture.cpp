@@ -15,6 +15,7 @@
 
 #include "engine/events.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/heap.hpp"
 #include "engine/store/files.hpp"
 
 namespace brevik {
@@ -483,21 +484,25 @@ void bringBack(std::span<const Picture> pictures) {
   std::vector<std::optional<ReadPage>> images(pages.size());
   std::vector<float> shares;
   for (const Page* page : pages) shares.push_back(graphics().shareToRead(page->file));
-  // As a room change reads its pictures: each page goes to the device band by band.
-  std::deque<bool> done(pages.size());
-  BandsInFlight flight(std::min(pages.size(), processorsToUse()) + 1);
-  const SideBySide unpacking(pages.size(), wantPixels, [&](size_t i) {
-    images[i] = unpackPage(disk, pages[i]->file, wantPixels, shares[i], &flight);
-    flight.mark(done[i]);
-  });
-  for (size_t i = 0; i < pages.size(); ++i) {
-    flight.putUntil([&done = done[i]] { return done; });
-    if (images[i] && images[i]->onDevice) {
-      const auto* onDevice = images[i]->onDevice.get();
-      flight.putUntil([onDevice] { return onDevice->bandsLeft == 0; });
+  {
+    // As a room change reads its pictures: each page goes to the device band by band.
+    std::deque<bool> done(pages.size());
+    BandsInFlight flight(std::min(pages.size(), processorsToUse()) + 1);
+    const SideBySide unpacking(pages.size(), wantPixels, [&](size_t i) {
+      images[i] = unpackPage(disk, pages[i]->file, wantPixels, shares[i], &flight);
+      flight.mark(done[i]);
+    });
+    for (size_t i = 0; i < pages.size(); ++i) {
+      flight.putUntil([&done = done[i]] { return done; });
+      if (images[i] && images[i]->onDevice) {
+        const auto* onDevice = images[i]->onDevice.get();
+        flight.putUntil([onDevice] { return onDevice->bandsLeft == 0; });
+      }
+      bringBackPage(*pages[i], std::exchange(images[i], {}), shares[i]);
     }
-    bringBackPage(*pages[i], std::exchange(images[i], {}), shares[i]);
   }
+  // The bands' memory came from the workers' own heaps, which keep what is freed: as after a room change's pictures.
+  giveBackFreeMemory();
 }
 
 Picture loadPicture(std::string_view path) {
