@@ -163,8 +163,10 @@ Manifest coloursManifest(Room room) {
                             {"spr_way1_mov2", "mov_2.json"},
                             {"spr_way1_mov2_mom", "mov_2_mom.json"},
                             {"spr_way1_heart", "spr_heart_way1.png"},
-                            {"spr_way1_mov3", "mov_3.json"},
-                            {"spr_way1_bg3", "spr_bg_way_1-4.png"}});
+                            // The album and its blanket come once the fox has greeted the child, when the film's
+                            // first pages have gone.
+                            {.name = "spr_way1_mov3", .file = "mov_3.json", .later = true},
+                            {.name = "spr_way1_bg3", .file = "spr_bg_way_1-4.png", .later = true}});
     case Room::rm_way2:
       return foxShadow() + Manifest{{"spr_way2_background", "way1/bg.png"}} +
              each({"0", "1"}, "spr_way2_backpack_{}", "way2/spr_backpack_{}.png") +

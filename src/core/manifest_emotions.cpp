@@ -39,7 +39,9 @@ Manifest sadness() {
 }
 
 Manifest fear() {
-  const Manifest movies{{"spr_mov_1", "em2.json"}, {"spr_mini_game", "em2_fear_minigame.json"}};
+  // The game's film follows the story's, and is read when the story's ends.
+  const Manifest movies{{"spr_mov_1", "em2.json"},
+                        {.name = "spr_mini_game", .file = "em2_fear_minigame.json", .later = true}};
   return hug(2) + tray() + tile(6) + foxShadow() + story(2, movies + numbered("spr_ten_", 0, "objekt_", 6)) + mask();
 }
 

@@ -81,6 +81,11 @@ void releaseSprite(std::string_view name) {
 
 void putAsideSprites(const std::vector<std::string>& names) {
   for (const std::string& name : names) putAside(findSprite(name));
+  // The last frame shown keeps what it drew, so that the next draws only what changed, and so does a frame that a
+  // screenshot may still take: they would keep these pages beside whatever is read in their place. The next frame
+  // is drawn whole.
+  graphics().forgetShown();
+  graphics().letGoOfShotFrame();
   graphics().renderer.letGoOfDeleted();
 }
 

@@ -217,6 +217,56 @@ TEST(Shrunk, EachPixelIsTheAverageOfWhatItCoversWhateverTheRatio) {
   }
 }
 
+TEST(Shrunk, BandByBandItIsTheSamePictureAsFromTheWholeFileAndNeverHoldsItAll) {
+  struct Case {
+    int width, height, toWidth, toHeight;
+    bool opaque;
+  };
+  // Rows that straddle a band's edge, a row that covers more than a band, and one that covers the whole file.
+  for (const auto [width, height, toWidth, toHeight, opaque] :
+       {Case{130, 700, 89, 479, false}, Case{33, 257, 32, 256, false}, Case{64, 600, 13, 7, true},
+        Case{50, 1300, 17, 1, false}, Case{20, 300, 20, 299, true}}) {
+    const std::string file = encodePng(sample(width, height, opaque));
+    const auto bands = bandsOf(file);
+    ASSERT_TRUE(bands);
+    const Image whole = shrunk(*decodePng(file), toWidth, toHeight);
+    std::vector<uint8_t> pixels, memory;
+    size_t most = 0;
+    const bool read = unpackShrunk(
+        *bands, toWidth, toHeight,
+        [&](size_t size) {
+          most = std::max(most, size);
+          memory.assign(size, 0x5a);
+          return memory.data();
+        },
+        [&](int top, int rows) {
+          EXPECT_EQ(size_t(top) * size_t(toWidth) * 4, pixels.size()) << "rows come in order";
+          pixels.insert(pixels.end(), memory.begin(), memory.begin() + ptrdiff_t(rows) * toWidth * 4);
+        });
+    ASSERT_TRUE(read) << width << "x" << height;
+    EXPECT_TRUE(pixels == whole.pixels) << width << "x" << height << " to " << toWidth << "x" << toHeight;
+    if (height > 256 && toHeight > 1) {
+      EXPECT_LT(most, whole.pixels.size()) << "a band's rows at a time";
+    }
+  }
+
+  // A band that does not come out whole ends the reading.
+  const std::string damaged = withLayout(encodePng(sample(40, 600, false)), [](std::string text) {
+    size_t at = 0;
+    for (int field = 0; field < 7; ++field) at = text.find(' ', at) + 1;
+    return text.replace(at, 3, "200");
+  });
+  ASSERT_TRUE(bandsOf(damaged));
+  std::vector<uint8_t> memory;
+  EXPECT_FALSE(unpackShrunk(
+      *bandsOf(damaged), 20, 300,
+      [&](size_t size) {
+        memory.resize(size);
+        return memory.data();
+      },
+      [](int, int) {}));
+}
+
 TEST(Shrunk, OpaqueStaysOpaqueAndNothingGrows) {
   const Image full = sample(301, 517, true);
   const Image made = shrunk(full, 173, 211);

@@ -93,6 +93,21 @@ void read(std::string_view bytes) {
       std::vector<uint8_t> memory(bands->memoryFor(band));
       brevik::unpackBand(*bands, band, memory.data());
     }
+    // Made smaller as it unpacks, every row is made once, in order, in the memory given for it.
+    const int width = std::max(1, bands->info.width * 2 / 3), height = std::max(1, bands->info.height / 3);
+    std::vector<uint8_t> rows;
+    int next = 0;
+    const bool whole = brevik::unpackShrunk(
+        *bands, width, height,
+        [&](size_t size) {
+          rows.assign(size, 0);
+          return rows.data();
+        },
+        [&](int top, int count) {
+          if (top != next || count <= 0 || rows.size() != size_t(count) * size_t(width) * 4) std::abort();
+          next = top + count;
+        });
+    if (whole && next != height) std::abort();
   }
 }
 

@@ -25,7 +25,10 @@ void armHint() {
 }  // namespace
 
 void obj_way1_mv1::step() {
-  if (hide && fadeOut(*this, 0.07f)) destroy();
+  if (!hide || !fadeOut(*this, 0.07f)) return;
+  destroy();
+  // The opening's pages are the room's largest, and nothing shows them again.
+  putAsideSprites({"spr_way1_mov1"});
 }
 
 void obj_way1_mv1::animationEnd(std::string_view) {
@@ -77,6 +80,8 @@ void obj_way1_mw2::animationEnd(std::string_view ended) {
 
 void obj_way1_mw2::greet() {
   if (snm == std::ssize(kGreeting)) {
+    // Read as the fox and its mother hold still, before the blanket starts to fade in.
+    bringBackSprites({"spr_way1_bg3", "spr_way1_mov3"});
     spawn<obj_way1_bg3>(pos);
     frameSpeed = 0;
     for (auto& mother : all<obj_way1_mv2_mom>()) mother.frameSpeed = 0;

@@ -113,9 +113,14 @@ void bg_em2::allTold() {
 }
 
 void bg_em2::animationEnd(std::string_view) {
-  auto& game = spawn<control_emotions_minigame_2>(roomCentre(), shown);
-  spawn<SceneFade>({}, Callback{&game, &control_emotions_minigame_2::instruct});
+  // The game's own film is read while the fade holds this film's last frame on the screen, once this film's pages,
+  // which nothing shows again, have gone.
+  const Picture last = screenshot();
   destroyAll<bg_em2, control_emotions_repeat2>();
+  putAsideSprites({"spr_mov_1"});
+  bringBackSprites({"spr_mini_game"});
+  auto& game = spawn<control_emotions_minigame_2>(roomCentre(), shown);
+  spawn<SceneFade>({}, Callback{&game, &control_emotions_minigame_2::instruct}, last);
 }
 
 void control_emotions_repeat2::create() {

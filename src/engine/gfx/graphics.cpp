@@ -85,12 +85,15 @@ void Graphics::drawLastFrameInto(const Surface& target) {
 }
 
 void Graphics::letGoOfLastFrame() {
-  if (straightFrame && straightFrame->shot && lastShot.framesBegun == framesBegun &&
-      lastShot.generation == generation && !lastShot.art.expired()) {
-    straightFrame.reset();
-  } else {
-    frameSurface();
-  }
+  if (!letGoOfShotFrame()) frameSurface();
+}
+
+bool Graphics::letGoOfShotFrame() {
+  if (!(straightFrame && straightFrame->shot && lastShot.framesBegun == framesBegun &&
+        lastShot.generation == generation && !lastShot.art.expired()))
+    return false;
+  straightFrame.reset();
+  return true;
 }
 
 Canvas::Scope Graphics::beginWindow(Rect view) { return canvas.retarget({.windowPort = port, .area = view}); }

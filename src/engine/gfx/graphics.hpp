@@ -94,6 +94,8 @@ class Graphics {
   /// At a room change: the last room's pictures need not be kept for its last frame, which is drawn into the frame
   /// surface unless a `screenshot` holds it already.
   void letGoOfLastFrame();
+  /// Lets go of the last frame's draw calls where a `screenshot` holds that frame already, and says whether it did.
+  bool letGoOfShotFrame();
 
  private:
   /// The last frame, drawn straight into the window, as its draw calls.

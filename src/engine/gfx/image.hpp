@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,12 @@ std::optional<Bands> bandsOf(std::string_view bytes);
 bool unpackBand(const Bands& bands, int band, uint8_t* memory);
 /// The same picture at `width` by `height` pixels, no larger than it is: each pixel the average of what it covers.
 Image shrunk(const Image& image, int width, int height);
+/// The picture `shrunk` would make of the file's pixels, made as its bands are unpacked one after another, so that only
+/// a band of the file and the few rows before it that rows still to be made cover are in memory at once. Each band's
+/// rows of the smaller picture go into memory from `take(bytes)`, and `hand(top, rows)` is told they are there. False
+/// for a band that does not add up; the rows of the bands before it have been handed.
+bool unpackShrunk(const Bands& bands, int width, int height, const std::function<uint8_t*(size_t)>& take,
+                  const std::function<void(int, int)>& hand);
 /// Works out `opaque` by itself.
 std::string encodePng(const Image& image);
 

@@ -15,6 +15,7 @@
 
 #include "engine/events.hpp"
 #include "engine/gfx/graphics.hpp"
+#include "engine/heap.hpp"
 #include "engine/store/files.hpp"
 
 namespace brevik {
@@ -24,7 +25,7 @@ namespace {
 struct BandedPage {
   int width = 0;
   int height = 0;
-  int bandsLeft = 0;                 ///< not yet on the device
+  int bandsLeft = 0;                 ///< handed by a worker, not yet on the device
   std::shared_ptr<Texture> texture;  ///< made at its whole size, without pixels, when its first band comes
 };
 
@@ -41,8 +42,8 @@ class BandsInFlight {
  public:
   explicit BandsInFlight(size_t most) : free(most) {}
 
-  std::shared_ptr<BandedPage> begin(int width, int height, int bands) {
-    auto page = std::make_shared<BandedPage>(BandedPage{width, height, bands});
+  std::shared_ptr<BandedPage> begin(int width, int height) {
+    auto page = std::make_shared<BandedPage>(BandedPage{width, height});
     const std::scoped_lock lock(mutex);
     // Kept to the end so that the texture goes on the game's thread, even that of a page that fails on a worker.
     pages.push_back(page);
@@ -63,6 +64,7 @@ class BandsInFlight {
 
   void hand(std::shared_ptr<BandedPage> page, int top, int rows, BandMemory memory) {
     const std::scoped_lock lock(mutex);
+    ++page->bandsLeft;
     ready.push_back({std::move(page), top, rows, std::move(memory)});
     changed.notify_all();
   }
@@ -137,24 +139,53 @@ struct Unpacked {
   std::vector<std::pair<std::string, ReadPage>> pages;
 };
 
-/// Reads `share` of the file's pixels each way: without pixels, only the size that they would have. A page read whole
-/// goes to the device band by band through `flight`, when there is one and the file says where its bands begin.
+/// The size of a page read at `share` of its file each way.
+std::pair<int, int> sizeToRead(const ImageInfo& file, float share) {
+  if (share >= 1) return {file.width, file.height};
+  return {std::clamp(int(std::lround(float(file.width) * share)), 1, file.width),
+          std::clamp(int(std::lround(float(file.height) * share)), 1, file.height)};
+}
+
+/// Puts the page on the device band by band through `flight`, read at `width` by `height`: false, with the bands
+/// before it on the device, for a band that does not add up.
+bool unpackOnDevice(const Bands& bands, int width, int height, BandsInFlight& flight,
+                    const std::shared_ptr<BandedPage>& page) {
+  if (width == bands.info.width && height == bands.info.height) {
+    for (int band = 0; band < bands.count(); ++band) {
+      BandMemory memory = flight.take(bands.memoryFor(band));
+      if (!unpackBand(bands, band, memory.bytes.get())) {
+        flight.giveBack(std::move(memory));
+        return false;
+      }
+      flight.hand(page, band * bands.rows, bands.rowsOf(band), std::move(memory));
+    }
+    return true;
+  }
+  // A page read smaller never holds the whole file: each band's rows of it go to the device as they are made.
+  BandMemory memory;
+  return unpackShrunk(
+      bands, width, height,
+      [&](size_t size) {
+        memory = flight.take(size);
+        return memory.bytes.get();
+      },
+      [&](int top, int rows) { flight.hand(page, top, rows, std::move(memory)); });
+}
+
+/// Reads `share` of the file's pixels each way: without pixels, only the size that they would have. A page goes to the
+/// device band by band through `flight`, when there is one and the file says where its bands begin.
 std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, bool wantPixels, float share,
                                    BandsInFlight* flight = nullptr) {
   const std::string bytes = disk.read(path).value_or("");
-  if (const auto bands = flight && wantPixels && share >= 1 ? bandsOf(bytes) : std::nullopt) {
-    auto page = flight->begin(bands->info.width, bands->info.height, bands->count());
-    bool whole = true;
-    for (int band = 0; whole && band < bands->count(); ++band) {
-      BandMemory memory = flight->take(bands->memoryFor(band));
-      if (!unpackBand(*bands, band, memory.bytes.get())) {
-        flight->giveBack(std::move(memory));
-        whole = false;
-      } else {
-        flight->hand(page, band * bands->rows, bands->rowsOf(band), std::move(memory));
-      }
+  if (const auto bands = flight && wantPixels ? bandsOf(bytes) : std::nullopt) {
+    const auto [width, height] = sizeToRead(bands->info, share);
+    auto page = flight->begin(width, height);
+    if (unpackOnDevice(*bands, width, height, *flight, page)) {
+      Image read{bands->info};
+      read.width = width;
+      read.height = height;
+      return ReadPage{std::move(read), {bands->info.width, bands->info.height}, std::move(page)};
     }
-    if (whole) return ReadPage{Image{bands->info}, {bands->info.width, bands->info.height}, std::move(page)};
     // A band that does not add up leaves its page unfinished on the device: the file is read whole, as any other
     // reader reads it.
   }
@@ -167,8 +198,7 @@ std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, b
   if (!image) return {};
   const Vec2 stored{image->width, image->height};
   if (share < 1) {
-    const int width = std::max(1, int(std::lround(float(image->width) * share)));
-    const int height = std::max(1, int(std::lround(float(image->height) * share)));
+    const auto [width, height] = sizeToRead(*image, share);
     if (wantPixels) {
       image = shrunk(*image, width, height);
     } else {
@@ -252,6 +282,7 @@ class SideBySide {
 bool isAside(const Page& page) { return !page.texture && !page.file.empty(); }
 
 std::shared_ptr<Texture> upload(const std::optional<ReadPage>& page) {
+  if (page && page->onDevice) return page->onDevice->texture;
   if (page) return graphics().makeTexture(page->image.width, page->image.height, page->image.pixels.data());
   // The file went away since it was first read: nothing to show, rather than a plain box.
   const std::array<uint8_t, 4> clear{};
@@ -453,9 +484,25 @@ void bringBack(std::span<const Picture> pictures) {
   std::vector<std::optional<ReadPage>> images(pages.size());
   std::vector<float> shares;
   for (const Page* page : pages) shares.push_back(graphics().shareToRead(page->file));
-  SideBySide(pages.size(), wantPixels,
-             [&](size_t i) { images[i] = unpackPage(disk, pages[i]->file, wantPixels, shares[i]); });
-  for (size_t i = 0; i < pages.size(); ++i) bringBackPage(*pages[i], std::exchange(images[i], {}), shares[i]);
+  {
+    // As a room change reads its pictures: each page goes to the device band by band.
+    std::deque<bool> done(pages.size());
+    BandsInFlight flight(std::min(pages.size(), processorsToUse()) + 1);
+    const SideBySide unpacking(pages.size(), wantPixels, [&](size_t i) {
+      images[i] = unpackPage(disk, pages[i]->file, wantPixels, shares[i], &flight);
+      flight.mark(done[i]);
+    });
+    for (size_t i = 0; i < pages.size(); ++i) {
+      flight.putUntil([&done = done[i]] { return done; });
+      if (images[i] && images[i]->onDevice) {
+        const auto* onDevice = images[i]->onDevice.get();
+        flight.putUntil([onDevice] { return onDevice->bandsLeft == 0; });
+      }
+      bringBackPage(*pages[i], std::exchange(images[i], {}), shares[i]);
+    }
+  }
+  // The bands' memory came from the workers' own heaps, which keep what is freed: as after a room change's pictures.
+  giveBackFreeMemory();
 }
 
 Picture loadPicture(std::string_view path) {

@@ -1,3 +1,4 @@
+#include "core/sprites.hpp"
 #include "course/profiles.hpp"
 #include "courses/colours/backpack.hpp"
 #include "courses/colours/home_tree.hpp"
@@ -40,6 +41,19 @@ TEST(HomeTree, TheHandComesWithTheSecondHintAndTurnsNoPage) {
   EXPECT_THAT(play.voices(), Contains("colors/way1_photo").Times(3));
   play.step(seconds(20));
   EXPECT_EQ(first<obj_way1_mv3>()->sta, 0);
+}
+
+TEST(HomeTree, TheAlbumIsReadOnlyOnceTheOpeningHasGoneAndTheOpeningGoesWithIt) {
+  Play play;
+  play.level(Course::Colours, "way1");
+  const auto aside = [](std::string_view name) { return isPutAside(findSprite(name)); };
+  EXPECT_FALSE(aside("spr_way1_mov1"));
+  EXPECT_TRUE(aside("spr_way1_mov3") && aside("spr_way1_bg3"));
+  play.await<obj_way1_mw2>();
+  EXPECT_TRUE(aside("spr_way1_mov3"));
+  play.await<obj_way1_bg3>();
+  EXPECT_TRUE(aside("spr_way1_mov1"));
+  EXPECT_FALSE(aside("spr_way1_mov3") || aside("spr_way1_bg3"));
 }
 
 TEST(Backpack, TheNextButtonIsTaughtOnceAndLaterVisitsBringAnotherSet) {

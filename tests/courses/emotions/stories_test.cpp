@@ -1,3 +1,4 @@
+#include "core/sprites.hpp"
 #include "courses/emotions/choose.hpp"
 #include "courses/emotions/easel.hpp"
 #include "courses/emotions/memory.hpp"
@@ -225,6 +226,17 @@ TEST(Fear, HintsAreSlowerOnlyInItsRoomAndOnlyOnTheFirstRun) {
     openStory(play, 5);
     EXPECT_EQ(shared().help_timer, usual);
   }
+}
+
+TEST(Fear, TheGamesFilmIsReadAsTheStorysEndsAndTheStorysGoes) {
+  Play play;
+  openStory(play, 2);
+  const auto aside = [](std::string_view name) { return isPutAside(findSprite(name)); };
+  EXPECT_FALSE(aside("spr_mov_1"));
+  EXPECT_TRUE(aside("spr_mini_game"));
+  play.await<control_emotions_minigame_2>();
+  EXPECT_TRUE(aside("spr_mov_1"));
+  EXPECT_FALSE(aside("spr_mini_game"));
 }
 
 TEST(Fear, TheShadowsOnTheWallAreTheThingsInTheTray) {
