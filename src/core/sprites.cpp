@@ -21,6 +21,7 @@ struct Registry {
   std::map<std::string, std::string> manifestFiles;              ///< the file that a manifest last gave each name
   std::set<std::string, std::less<>> wholeRun;                   ///< drawn in every room
   std::deque<std::set<std::string, std::less<>>> lastManifests;  ///< the names of the last rooms' manifests
+  bool wholeRunDue = false;  ///< the whole run's pictures are to come with the next room's own
   Picture placeholder;
 };
 
@@ -90,10 +91,21 @@ void bringBackSprites(const std::vector<std::string>& names) {
   bringBack(pictures);
 }
 
+const Manifest& wholeRunSkeletons() {
+  static const Manifest skeletons{{"spr_col_fox", "col_learn/fox.json", true},
+                                  {"spr_tapHand", "col_learn/hand.json", true}};
+  return skeletons;
+}
+
 void loadWholeRunSkeletons() {
-  const Manifest skeletons{{"spr_col_fox", "col_learn/fox.json", true}, {"spr_tapHand", "col_learn/hand.json", true}};
-  for (const ManifestEntry& entry : skeletons) registry().wholeRun.insert(entry.name);
-  loadManifest(skeletons);
+  listWholeRunSkeletonsWithNextRoom();
+  registry().wholeRunDue = false;
+  loadManifest(wholeRunSkeletons());
+}
+
+void listWholeRunSkeletonsWithNextRoom() {
+  for (const ManifestEntry& entry : wholeRunSkeletons()) registry().wholeRun.insert(entry.name);
+  registry().wholeRunDue = true;
 }
 
 void loadManifest(const Manifest& manifest) {
@@ -178,7 +190,14 @@ void obj_loader::load() {
   // room's pictures, or the change would hold the last room's freed pages and the next room's new ones together, and
   // once after, for what unpacking them needed for a moment.
   giveBackFreeMemory();
-  loadManifest(next);
+  // A room that only sends the player on lists nothing; the whole run's pictures wait for one that shows something.
+  // First, so that the fox's large page starts unpacking first.
+  if (registry().wholeRunDue && !next.empty()) {
+    registry().wholeRunDue = false;
+    loadManifest(wholeRunSkeletons() + next);
+  } else {
+    loadManifest(next);
+  }
   giveBackFreeMemory();
 }
 

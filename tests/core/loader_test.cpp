@@ -8,6 +8,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/image.hpp"
 #include "support/stage.hpp"
+#include "ui/buttons.hpp"
 
 namespace brevik {
 namespace {
@@ -92,6 +93,20 @@ TEST(Loader, TheNextRoomLoadsOnlyOnceTheLastRoomsThingsAreGone) {
   EXPECT_TRUE(findSprite(next->name));
   EXPECT_FALSE(findSprite("only here") || findSprite("there too"));
   EXPECT_GT(graphics().usage().textures, bare.textures);
+}
+
+TEST(Loader, TheHomeButtonOfEveryLevelIsReadOnceARun) {
+  Stage stage{{.run = 2, .render = true}};
+  const auto& first = spawn<obj_btnHome>({});
+  const Picture button = first.picture();
+  const Picture popUp = first.popUp;
+  stage.room(Room::rm_for_tests);
+  stage.step();
+  const auto textures = graphics().usage().textures;
+  const auto& next = spawn<obj_btnHome>({});
+  EXPECT_EQ(next.picture(), button);
+  EXPECT_EQ(next.popUp, popUp);
+  EXPECT_EQ(graphics().usage().textures, textures) << "read again";
 }
 
 TEST(Loader, PicturesOfALaterStageAreRegisteredAtTheChangeAndReadWhenBroughtBack) {
