@@ -35,6 +35,24 @@ TEST(Loader, ARoomChangeFreesAllButPersistentPictures) {
   EXPECT_EQ(graphics().usage().textures, before.textures);
 }
 
+TEST(Loader, AListUnpackedHeaviestFirstRegistersEachPictureUnderItsOwnName) {
+  Stage stage{{.run = 2, .render = true}};
+  // Light, heavy, a skeleton between them, and one read only when drawn.
+  const Manifest list{{"shadow", kShadow},
+                      {"fox", "col_learn/fox.json"},
+                      {"hand", "col_learn/hand.json"},
+                      {.name = "hug", .file = "col_learn/fon0/hugs_foxes.json", .later = true},
+                      {"blotch", "col_learn/spr_col_blotch_0.png"}};
+  loadManifest(list);
+  EXPECT_TRUE(isPutAside(sprite("hug")));
+  EXPECT_FALSE(isPutAside(sprite("fox")) || isPutAside(sprite("shadow")));
+  for (const ManifestEntry& entry : list) {
+    const Picture alone = loadPicture("sd/" + entry.file);
+    EXPECT_EQ(sprite(entry.name).isSkeleton(), alone.isSkeleton()) << entry.name;
+    EXPECT_EQ(sprite(entry.name).size(), alone.size()) << entry.name;
+  }
+}
+
 TEST(Loader, KeptPicturesThatNoRoomNearListsWaitOnTheDiskUntilListedOrDrawn) {
   Stage stage;
   stage.room(Room::rm_menu_game);
