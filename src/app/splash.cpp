@@ -22,7 +22,7 @@ void obj_startLoader::animationEnd(std::string_view) {
 }
 
 void obj_startLoader::load() {
-  loadWholeRunSkeletons();
+  listWholeRunSkeletonsWithNextRoom();
   room_goto_f(Room::rm_check_lang);
 }
 

@@ -135,9 +135,12 @@ Manifest learn(int colour) {
   Manifest entries = each({"blotch", "blotch_s", "blotch_ov", "blotch_edge", "blotch_lift", "learn_bg_tile",
                            "paint_pot", "pot_paint", "pot_brush"},
                           "spr_col_{}", "spr_col_{}_0.png");
+  // The mother's hug, drawn only between levels, where the transition lists it itself: registered, its pixels left on
+  // the disk.
   if (colour >= 0 && colour <= 2) {
     entries +=
-        from(fmt::format("fon{}/", colour), {{"spr_col_mama", "hugs_foxes.json"}, {"spr_col_fg", "hugs_1_2_fon.json"}});
+        from(fmt::format("fon{}/", colour), {{.name = "spr_col_mama", .file = "hugs_foxes.json", .later = true},
+                                             {.name = "spr_col_fg", .file = "hugs_1_2_fon.json", .later = true}});
   }
   return from("col_learn/", entries + learnVariant(shared().Change_col_learn, colour)) + foxShadow();
 }

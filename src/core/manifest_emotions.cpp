@@ -25,9 +25,12 @@ Manifest parts(int count) { return numbered("spr_part_", 1, "part_", count); }
 Manifest glueTube() { return story(1, {{"spr_cley", "cley.png"}}); }
 Manifest gluing() { return story(1, {{"spr_kley", "klei_vaza.json"}}); }
 
+/// The mother's hug is drawn only between levels, and the transition lists it itself: here its films are registered,
+/// but their pixels stay on the disk.
 Manifest hug(int place) {
   return from(fmt::format("col_learn/fon{}/", place),
-              {{"spr_col_mama", "hugs_foxes.json"}, {"spr_col_fg", "hugs_1_2_fon.json"}});
+              {{.name = "spr_col_mama", .file = "hugs_foxes.json", .later = true},
+               {.name = "spr_col_fg", .file = "hugs_1_2_fon.json", .later = true}});
 }
 
 Manifest sadness() {

@@ -1,5 +1,7 @@
 #include "core/sprites.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -21,6 +23,7 @@ struct Registry {
   std::map<std::string, std::string> manifestFiles;              ///< the file that a manifest last gave each name
   std::set<std::string, std::less<>> wholeRun;                   ///< drawn in every room
   std::deque<std::set<std::string, std::less<>>> lastManifests;  ///< the names of the last rooms' manifests
+  bool wholeRunDue = false;  ///< the whole run's pictures are to come with the next room's own
   Picture placeholder;
 };
 
@@ -95,11 +98,56 @@ void bringBackSprites(const std::vector<std::string>& names) {
   bringBack(pictures);
 }
 
-void loadWholeRunSkeletons() {
-  const Manifest skeletons{{"spr_col_fox", "col_learn/fox.json", true}, {"spr_tapHand", "col_learn/hand.json", true}};
-  for (const ManifestEntry& entry : skeletons) registry().wholeRun.insert(entry.name);
-  loadManifest(skeletons);
+const Manifest& wholeRunSkeletons() {
+  static const Manifest skeletons{{"spr_col_fox", "col_learn/fox.json", true},
+                                  {"spr_tapHand", "col_learn/hand.json", true}};
+  return skeletons;
 }
+
+void loadWholeRunSkeletons() {
+  listWholeRunSkeletonsWithNextRoom();
+  registry().wholeRunDue = false;
+  loadManifest(wholeRunSkeletons());
+}
+
+void listWholeRunSkeletonsWithNextRoom() {
+  for (const ManifestEntry& entry : wholeRunSkeletons()) registry().wholeRun.insert(entry.name);
+  registry().wholeRunDue = true;
+}
+
+namespace {
+
+/// About how long a file takes to unpack: its bytes, or for a skeleton those of its pages, which the baker names
+/// after it ("fox.json": "fox.0.png", "fox.1.png", ...). A file read only when drawn weighs nothing now.
+size_t weightOf(const PictureFile& file) {
+  if (file.aside) return 0;
+  const Files& disk = files();
+  if (!file.path.ends_with(".json")) return disk.size(file.path);
+  const std::string_view stem = std::string_view(file.path).substr(0, file.path.size() - 5);
+  size_t bytes = 0;
+  for (int page = 0;; ++page) {
+    const size_t more = disk.size(fmt::format("{}.{}.png", stem, page));
+    if (more == 0) return bytes;
+    bytes += more;
+  }
+}
+
+/// The workers unpack a list in its order, so that a large file late in it would be begun last and keep the change
+/// waiting: the heaviest go first. The pictures come back in the list's order.
+std::vector<Picture> loadHeaviestFirst(const std::vector<PictureFile>& wanted) {
+  std::vector<size_t> order(wanted.size());
+  std::vector<size_t> weights;
+  for (size_t i = 0; i < wanted.size(); ++i) order[i] = i, weights.push_back(weightOf(wanted[i]));
+  std::ranges::stable_sort(order, std::greater{}, [&](size_t i) { return weights[i]; });
+  std::vector<PictureFile> sorted;
+  for (const size_t i : order) sorted.push_back(wanted[i]);
+  std::vector<Picture> loaded = loadPictures(sorted);
+  std::vector<Picture> pictures(wanted.size());
+  for (size_t k = 0; k < order.size(); ++k) pictures[order[k]] = std::move(loaded[k]);
+  return pictures;
+}
+
+}  // namespace
 
 void loadManifest(const Manifest& manifest) {
   std::vector<PictureFile> wanted;
@@ -119,7 +167,7 @@ void loadManifest(const Manifest& manifest) {
   }
   bringBack(aside);
 
-  std::vector<Picture> pictures = loadPictures(wanted);
+  std::vector<Picture> pictures = loadHeaviestFirst(wanted);
   for (size_t i = 0; i < entries.size(); ++i) {
     const ManifestEntry& entry = *entries[i];
     Picture& picture = pictures[i];
@@ -183,7 +231,14 @@ void obj_loader::load() {
   // room's pictures, or the change would hold the last room's freed pages and the next room's new ones together, and
   // once after, for what unpacking them needed for a moment.
   giveBackFreeMemory();
-  loadManifest(next);
+  // A room that only sends the player on lists nothing; the whole run's pictures wait for one that shows something.
+  // First, so that the fox's large page starts unpacking first.
+  if (registry().wholeRunDue && !next.empty()) {
+    registry().wholeRunDue = false;
+    loadManifest(wholeRunSkeletons() + next);
+  } else {
+    loadManifest(next);
+  }
   giveBackFreeMemory();
 }
 

@@ -26,6 +26,8 @@ void putAsideSprites(const std::vector<std::string>& names);
 void bringBackSprites(const std::vector<std::string>& names);
 /// Loads `spr_col_fox` and `spr_tapHand`, which stay for the whole run.
 void loadWholeRunSkeletons();
+/// The same, with the next room that lists pictures of its own, so that they unpack side by side with its pictures.
+void listWholeRunSkeletonsWithNextRoom();
 
 /// The pictures that the next room change frees, with their names.
 std::deque<std::pair<Picture, std::string>>& loaded_resources();

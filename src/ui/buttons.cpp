@@ -14,6 +14,19 @@ constexpr float kSquashUnits = 8;
 constexpr Frames kSquashLength = 8_frames;
 constexpr Frames kHomeHold = 60_frames;
 
+/// Every level has a home button: its two small pictures stay for the run, rather than being read again, one after
+/// the other, as each level's things are made.
+struct HomeButtonPictures {
+  Picture button;
+  Picture popUp;
+};
+
+const HomeButtonPictures& homeButtonPictures() {
+  auto& held = runState<HomeButtonPictures>();
+  if (!held.button) held = {builtinSprite("spr_btnHome"), builtinSprite("spr_btnHome_popup")};
+  return held;
+}
+
 }  // namespace
 
 void Button::roomStart() {
@@ -111,9 +124,10 @@ void ReleaseButton::released() {
 }
 
 void obj_btnHome::create() {
-  setPicture(builtinSprite("spr_btnHome"));
+  const HomeButtonPictures& pictures = homeButtonPictures();
+  setPicture(pictures.button);
   obj_btn::create();
-  popUp = builtinSprite("spr_btnHome_popup");
+  popUp = pictures.popUp;
   popUpOffset.x += box().width() / 2 + 8;
   timeout = shared().HomeBtnTiming == 1 ? kHomeHold : 0;
   depth = -2000;

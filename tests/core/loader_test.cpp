@@ -8,6 +8,7 @@
 #include "engine/gfx/canvas.hpp"
 #include "engine/gfx/image.hpp"
 #include "support/stage.hpp"
+#include "ui/buttons.hpp"
 
 namespace brevik {
 namespace {
@@ -32,6 +33,24 @@ TEST(Loader, ARoomChangeFreesAllButPersistentPictures) {
   // The persistent picture is still held, but no room near lists it, so its pixels wait on the disk.
   EXPECT_TRUE(isPutAside(sprite("stays")));
   EXPECT_EQ(graphics().usage().textures, before.textures);
+}
+
+TEST(Loader, AListUnpackedHeaviestFirstRegistersEachPictureUnderItsOwnName) {
+  Stage stage{{.run = 2, .render = true}};
+  // Light, heavy, a skeleton between them, and one read only when drawn.
+  const Manifest list{{"shadow", kShadow},
+                      {"fox", "col_learn/fox.json"},
+                      {"hand", "col_learn/hand.json"},
+                      {.name = "hug", .file = "col_learn/fon0/hugs_foxes.json", .later = true},
+                      {"blotch", "col_learn/spr_col_blotch_0.png"}};
+  loadManifest(list);
+  EXPECT_TRUE(isPutAside(sprite("hug")));
+  EXPECT_FALSE(isPutAside(sprite("fox")) || isPutAside(sprite("shadow")));
+  for (const ManifestEntry& entry : list) {
+    const Picture alone = loadPicture("sd/" + entry.file);
+    EXPECT_EQ(sprite(entry.name).isSkeleton(), alone.isSkeleton()) << entry.name;
+    EXPECT_EQ(sprite(entry.name).size(), alone.size()) << entry.name;
+  }
 }
 
 TEST(Loader, KeptPicturesThatNoRoomNearListsWaitOnTheDiskUntilListedOrDrawn) {
@@ -92,6 +111,20 @@ TEST(Loader, TheNextRoomLoadsOnlyOnceTheLastRoomsThingsAreGone) {
   EXPECT_TRUE(findSprite(next->name));
   EXPECT_FALSE(findSprite("only here") || findSprite("there too"));
   EXPECT_GT(graphics().usage().textures, bare.textures);
+}
+
+TEST(Loader, TheHomeButtonOfEveryLevelIsReadOnceARun) {
+  Stage stage{{.run = 2, .render = true}};
+  const auto& first = spawn<obj_btnHome>({});
+  const Picture button = first.picture();
+  const Picture popUp = first.popUp;
+  stage.room(Room::rm_for_tests);
+  stage.step();
+  const auto textures = graphics().usage().textures;
+  const auto& next = spawn<obj_btnHome>({});
+  EXPECT_EQ(next.picture(), button);
+  EXPECT_EQ(next.popUp, popUp);
+  EXPECT_EQ(graphics().usage().textures, textures) << "read again";
 }
 
 TEST(Loader, PicturesOfALaterStageAreRegisteredAtTheChangeAndReadWhenBroughtBack) {

@@ -1,5 +1,6 @@
 #include "course/game_menu.hpp"
 
+#include "core/sprites.hpp"
 #include "course/greeting.hpp"
 #include "course/level.hpp"
 #include "course/profiles.hpp"
@@ -72,6 +73,33 @@ TEST(MenuStart, AFamilyChoosesEnglishPlaysRedAndComesBackToTheSamePlace) {
   EXPECT_THAT(play.names(Event::Kind::Service), Contains("rating"));
   play.back();
   play.playUntil([&] { return play.engine().quit; });
+}
+
+TEST(MenuStart, TheFoxAndTheHandForTheWholeRunComeWithTheFirstRoomShown) {
+  // A new family sees the languages first, a returning one the game menu; in both, the whole run's pictures unpack
+  // with that room's own, not on their own before it.
+  Play play{{.allPacks = false}};
+  for (const Room shown : {Room::rm_langsel, Room::rm_menu_game}) {
+    if (shown == Room::rm_menu_game) {
+      play.tap(language("en"));
+      awaitRoom(play, Room::rm_menu_game);
+      play.events.clear();
+      play.relaunch();
+    }
+    awaitRoom(play, shown);
+    const auto& events = play.events;
+    const auto entered = std::ranges::find_if(
+        events, [&](const Event& event) { return event.kind == Event::Kind::Room && event.name == roomName(shown); });
+    ASSERT_NE(entered, events.end());
+    const auto firstLoaded = std::find_if(entered, events.end(), [](const Event& event) {
+      return event.kind == Event::Kind::Log && event.name.starts_with("Load sprite: ");
+    });
+    ASSERT_NE(firstLoaded, events.end());
+    EXPECT_EQ(firstLoaded->name, "Load sprite: spr_col_fox") << shown;
+    EXPECT_EQ(std::next(firstLoaded)->name, "Load sprite: spr_tapHand") << shown;
+    EXPECT_EQ(std::ranges::count(play.names(Event::Kind::Log), "Load sprite: spr_col_fox"), 1) << shown;
+    EXPECT_TRUE(findSprite("spr_col_fox") && findSprite("spr_tapHand"));
+  }
 }
 
 TEST(MenuStart, ALostProfileIsReplacedEvenWhenTheLanguageComesFirst) {

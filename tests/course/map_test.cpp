@@ -146,6 +146,19 @@ TEST(MapTransition, ScenesComeInTheirPatternAndAHugDoesNotCount) {
   EXPECT_EQ(scenes, "FHWWF");
 }
 
+TEST(MapTransition, TheEmotionsGamesThatListTheHugLeaveItsFilmsOnTheDisk) {
+  // Only a transition draws the hug, and it lists the films itself.
+  Play play{{.run = 2}};
+  for (const int level : {1, 2, 3}) {
+    play.level(Course::Emotions, level);
+    play.step();
+    for (const char* film : {"spr_col_mama", "spr_col_fg"}) {
+      ASSERT_TRUE(findSprite(film)) << level;
+      EXPECT_TRUE(isPutAside(findSprite(film))) << level;
+    }
+  }
+}
+
 TEST(MapTransition, AWalkReadsOnlyItsSliceAndTheMapWaitsWhileLevelsArePlayed) {
   Play play;
   const auto& ids = levelList(Course::Colours);

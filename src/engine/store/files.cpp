@@ -111,6 +111,12 @@ std::optional<std::string> Files::locate(std::string_view name) const {
 
 bool Files::exists(std::string_view name) const { return locate(name).has_value(); }
 
+size_t Files::size(std::string_view name) const {
+  struct stat status {};
+  const auto path = locate(name);
+  return path && ::stat(path->c_str(), &status) == 0 ? size_t(status.st_size) : 0;
+}
+
 std::optional<std::string> Files::read(std::string_view name) const {
   const auto path = locate(name);
   return path ? readWholeFile(*path) : std::nullopt;

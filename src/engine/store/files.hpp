@@ -34,6 +34,8 @@ class Files {
 
   const std::string& saveFolder() const { return folders.front(); }
   bool exists(std::string_view name) const;
+  /// In bytes; 0 for a file that is not there.
+  size_t size(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;
   /// Like read, but tells a missing file from one that is there and cannot be read.
   FileRead readSaved(std::string_view name) const;
