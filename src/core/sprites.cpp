@@ -98,20 +98,28 @@ void bringBackSprites(const std::vector<std::string>& names) {
   bringBack(pictures);
 }
 
+namespace {
+
 const Manifest& wholeRunSkeletons() {
   static const Manifest skeletons{{"spr_col_fox", "col_learn/fox.json", true},
                                   {"spr_tapHand", "col_learn/hand.json", true}};
   return skeletons;
 }
 
+void keepWholeRunSkeletons() {
+  for (const ManifestEntry& entry : wholeRunSkeletons()) registry().wholeRun.insert(entry.name);
+}
+
+}  // namespace
+
 void loadWholeRunSkeletons() {
-  listWholeRunSkeletonsWithNextRoom();
-  registry().wholeRunDue = false;
+  keepWholeRunSkeletons();
+  registry().wholeRunDue = false;  // had they been listed with the next room, they are here now
   loadManifest(wholeRunSkeletons());
 }
 
 void listWholeRunSkeletonsWithNextRoom() {
-  for (const ManifestEntry& entry : wholeRunSkeletons()) registry().wholeRun.insert(entry.name);
+  keepWholeRunSkeletons();
   registry().wholeRunDue = true;
 }
 

@@ -84,6 +84,12 @@ class BandsInFlight {
     changed.notify_all();
   }
 
+  /// On the game's thread: puts bands on the device as they come until every band of `page` is there, once its
+  /// worker has handed them all.
+  void putAllOf(const BandedPage& page) {
+    putUntil([&page] { return page.bandsLeft == 0; });
+  }
+
   /// On the game's thread: puts bands on the device as they come until `done` holds (`done` is asked under the lock).
   void putUntil(const std::function<bool()>& done) {
     std::unique_lock lock(mutex);
@@ -438,10 +444,7 @@ std::vector<Picture> loadPictures(std::span<const PictureFile> list) {
     flight.putUntil([&done] { return done; });
     if (job.file) {
       for (const auto& [name, page] : job.file->pages) {
-        if (page.onDevice) {
-          const auto* onDevice = page.onDevice.get();
-          flight.putUntil([onDevice] { return onDevice->bandsLeft == 0; });
-        }
+        if (page.onDevice) flight.putAllOf(*page.onDevice);
       }
       loaded[key] = job.art = upload(std::move(*job.file), key.second, job.aside);
     } else if (disk.exists(key.first)) {
@@ -494,10 +497,7 @@ void bringBack(std::span<const Picture> pictures) {
     });
     for (size_t i = 0; i < pages.size(); ++i) {
       flight.putUntil([&done = done[i]] { return done; });
-      if (images[i] && images[i]->onDevice) {
-        const auto* onDevice = images[i]->onDevice.get();
-        flight.putUntil([onDevice] { return onDevice->bandsLeft == 0; });
-      }
+      if (images[i] && images[i]->onDevice) flight.putAllOf(*images[i]->onDevice);
       bringBackPage(*pages[i], std::exchange(images[i], {}), shares[i]);
     }
   }
