@@ -34,6 +34,9 @@ inline Manifest operator+(Manifest manifest, const Manifest& more) { return mani
 Manifest from(std::string_view folder, Manifest entries);
 /// The one entry that most level rooms share.
 Manifest foxShadow();
+/// The mother's hug of `place` (0 to 2), drawn only between levels, where the transition lists it itself: a level
+/// that lists it registers its films, but their pixels stay on the disk.
+Manifest motherHug(int place);
 
 /// Built from the shared state as it is now; empty for a room that needs nothing.
 Manifest room_manifest(Room room);

@@ -135,14 +135,9 @@ Manifest learn(int colour) {
   Manifest entries = each({"blotch", "blotch_s", "blotch_ov", "blotch_edge", "blotch_lift", "learn_bg_tile",
                            "paint_pot", "pot_paint", "pot_brush"},
                           "spr_col_{}", "spr_col_{}_0.png");
-  // The mother's hug, drawn only between levels, where the transition lists it itself: registered, its pixels left on
-  // the disk.
-  if (colour >= 0 && colour <= 2) {
-    entries +=
-        from(fmt::format("fon{}/", colour), {{.name = "spr_col_mama", .file = "hugs_foxes.json", .later = true},
-                                             {.name = "spr_col_fg", .file = "hugs_1_2_fon.json", .later = true}});
-  }
-  return from("col_learn/", entries + learnVariant(shared().Change_col_learn, colour)) + foxShadow();
+  entries = from("col_learn/", entries);
+  if (colour >= 0 && colour <= 2) entries += motherHug(colour);
+  return entries + from("col_learn/", learnVariant(shared().Change_col_learn, colour)) + foxShadow();
 }
 
 }  // namespace

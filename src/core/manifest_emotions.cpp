@@ -25,31 +25,25 @@ Manifest parts(int count) { return numbered("spr_part_", 1, "part_", count); }
 Manifest glueTube() { return story(1, {{"spr_cley", "cley.png"}}); }
 Manifest gluing() { return story(1, {{"spr_kley", "klei_vaza.json"}}); }
 
-/// The mother's hug is drawn only between levels, and the transition lists it itself: here its films are registered,
-/// but their pixels stay on the disk.
-Manifest hug(int place) {
-  return from(fmt::format("col_learn/fon{}/", place),
-              {{.name = "spr_col_mama", .file = "hugs_foxes.json", .later = true},
-               {.name = "spr_col_fg", .file = "hugs_1_2_fon.json", .later = true}});
-}
-
 Manifest sadness() {
   const Manifest vase{{"spr_movie_em1", "em1_sad.json"},
                       {"spr_vaza_contour", "contur_vaza.png"},
                       {"spr_vaza_shvov", "contur_shvov.png"},
                       {"spr_vaza_em1", "vaza_em1.png"}};
-  return tray() + foxShadow() + hug(0) + story(1, parts(5) + vase) + glueTube() + gluing() + tile(1) + mask();
+  return tray() + foxShadow() + motherHug(0) + story(1, parts(5) + vase) + glueTube() + gluing() + tile(1) + mask();
 }
 
 Manifest fear() {
   // The game's film follows the story's, and is read when the story's ends.
   const Manifest movies{{"spr_mov_1", "em2.json"},
                         {.name = "spr_mini_game", .file = "em2_fear_minigame.json", .later = true}};
-  return hug(2) + tray() + tile(6) + foxShadow() + story(2, movies + numbered("spr_ten_", 0, "objekt_", 6)) + mask();
+  return motherHug(2) + tray() + tile(6) + foxShadow() + story(2, movies + numbered("spr_ten_", 0, "objekt_", 6)) +
+         mask();
 }
 
 Manifest surprise() {
-  return hug(1) + story(3, {{"spr_em3_fox", "fox.json"}}) + mask() + story(3, {{"spr_em3_korovka", "korovka.json"}});
+  return motherHug(1) + story(3, {{"spr_em3_fox", "fox.json"}}) + mask() +
+         story(3, {{"spr_em3_korovka", "korovka.json"}});
 }
 
 Manifest anger() {
