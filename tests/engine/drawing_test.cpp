@@ -3,6 +3,7 @@
 #include "core/frames.hpp"
 #include "core/shaders.hpp"
 #include "core/sprites.hpp"
+#include "engine/gfx/image.hpp"
 #include "support/stage.hpp"
 #include "ui/overlays.hpp"
 
@@ -77,6 +78,37 @@ TEST(Drawing, APictureOnWholePixelsShowsItsTexelsAndOneBetweenThemIsSmoothed) {
   EXPECT_TRUE(easel.shows(499, 100, kRed) && easel.shows(500, 100, kGreen)) << "texel for pixel";
   EXPECT_TRUE(easel.shows(500, 250, {128, 128, 0})) << "half a pixel along: half of each";
   EXPECT_TRUE(!easel.shows(500, 400, kRed) && !easel.shows(500, 400, kGreen)) << "larger";
+  destroyAll<Painter>();
+}
+
+TEST(Drawing, APictureShowsItsOwnColoursReadFromAFileOrMadeInMemory) {
+  Easel easel;
+  // Red, green and blue side by side over 300 rows, two bands of a file; its lower half lets half of what is beneath
+  // through.
+  constexpr Color kThirds[] = {kRed, kGreen, kBlue};
+  Image image{{.width = 90, .height = 300}, std::vector<uint8_t>(size_t(90) * 300 * 4)};
+  for (size_t y = 0; y < 300; ++y) {
+    for (size_t x = 0; x < 90; ++x) {
+      const Color color = kThirds[x / 30];
+      const int alpha = y < 150 ? 255 : 128;
+      uint8_t* pixel = &image.pixels[(y * 90 + x) * 4];
+      pixel[0] = uint8_t(color.r * alpha / 255), pixel[1] = uint8_t(color.g * alpha / 255);
+      pixel[2] = uint8_t(color.b * alpha / 255), pixel[3] = uint8_t(alpha);
+    }
+  }
+  files().write("sd/thirds.png", encodePng(image));
+  for (const Picture& picture : {loadPicture("sd/thirds.png"), makePicture(image)}) {
+    // Texel for pixel, and smoothed half a pixel along.
+    for (const float along : {0.f, 0.5f}) {
+      easel.paint([&](Canvas& canvas) { canvas.draw(picture, {300 + along, 200}); });
+      EXPECT_TRUE(easel.shows(270, 100, kRed) && easel.shows(300, 100, kGreen) && easel.shows(330, 100, kBlue))
+          << along;
+      EXPECT_TRUE(easel.shows(270, 300, {128, 0, 127}) && easel.shows(300, 300, {0, 128, 127}) &&
+                  easel.shows(330, 300, kBlue))
+          << along;
+    }
+  }
+  EXPECT_EQ(easel.takeMissing(), std::vector<std::string>{});
   destroyAll<Painter>();
 }
 
