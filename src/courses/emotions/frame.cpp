@@ -1,5 +1,7 @@
 #include "courses/emotions/frame.hpp"
 
+#include "core/manifest.hpp"
+#include "core/sprites.hpp"
 #include "course/tints.hpp"
 
 namespace brevik {
@@ -81,18 +83,36 @@ void object_maska_em::halfDone() {
   if (!bol) colNextLvl(Walk::Yes);
 }
 
+namespace {
+
+/// Under the mask only the still of the story's last frame shows.
+void hideAllButTheMask() {
+  for (Object& object : all<Object>()) {
+    if (!object.lasting && !dynamic_cast<object_maska_em*>(&object)) object.alpha = 0;
+  }
+}
+
+}  // namespace
+
 void StoryEnd::begin(float maskDepth) {
   if (std::exchange(move1, true)) return;
   for (auto& stage : all<EmotionsStage>()) stage.stopHint();
   spr_screen = screenshot();
   spawn<object_maska_em>(roomCentre()).depth = maskDepth;
+  // From here on the room shows only that still and the mask, from this frame on too, where the still covers what is
+  // drawn under it: the story's films give back their pages before the mask, drawn small, gets its smaller copies,
+  // rather than being held beside them. The few small pictures that a story's game still draws under the still stay.
+  hideAllButTheMask();
+  std::vector<std::string> films;
+  for (const ManifestEntry& entry : room_manifest(currentRoom())) {
+    if (entry.file.ends_with(".json") && entry.name != "spr_maska") films.push_back(entry.name);
+  }
+  putAsideSprites(films);
 }
 
 void StoryEnd::move_surf(Canvas& canvas) const {
   if (!move1) return;
-  for (Object& object : all<Object>()) {
-    if (!object.lasting && !dynamic_cast<object_maska_em*>(&object)) object.alpha = 0;
-  }
+  hideAllButTheMask();
   drawScreenshot(canvas, spr_screen);
   canvas.fill(kBlack, 0.8f);
 }

@@ -1,3 +1,4 @@
+#include "core/manifest.hpp"
 #include "core/sprites.hpp"
 #include "courses/emotions/choose.hpp"
 #include "courses/emotions/easel.hpp"
@@ -46,6 +47,20 @@ TEST(EmotionStories, EachReportsItsMovesAndEndsWithItsOwnMask) {
     EXPECT_THAT(play.analytics(story.event, story.noun), ElementsAreArray(moves));
     EXPECT_EQ(first<object_maska_em>()->skin(), fmt::format("mask_{}", story.number));
     EXPECT_EQ(play.voices().back(), "emotions/emotions_" + story.maskLine);
+
+    // Under the mask the room shows only a still of its last frame: the story's films keep no pages, and nothing
+    // reads them again before the room ends.
+    const Room room = currentRoom();
+    const Manifest listed = room_manifest(room);
+    std::set<std::string> held;
+    play.until([&] {
+      for (const ManifestEntry& entry : listed) {
+        const Picture film = findSprite(entry.name);
+        if (film && film.isSkeleton() && !isPutAside(film)) held.insert(entry.name);
+      }
+      return currentRoom() != room;
+    });
+    EXPECT_THAT(held, ElementsAre("spr_maska"));
   }
 }
 
