@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "drive/commands.hpp"
+#include "engine/gfx/graphics.hpp"
 
 namespace brevik {
 namespace {
@@ -59,7 +60,8 @@ void describeOptions(CLI::App& command, Request& request) {
   command.fallthrough()->require_subcommand(0, 1);
   command.add_subcommand("playthrough", "Play every level to its end")
       ->add_option("--drawn-sizes", request.sizesTable,
-                   "Write how large each page is drawn, as the game's table of the sizes to read pages at");
+                   "Write how large each page is drawn, as the game's table of the sizes to read pages at, and "
+                   "least_sizes.inc beside it, of the pages that each room draws small");
   command.add_subcommand("monkey", "Mash each room, then finish it")
       ->add_option("--seeds", request.seeds, "Runs a room")
       ->check(CLI::PositiveNumber);
@@ -112,22 +114,56 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
   return jobs;
 }
 
-/// The most that each page was seen drawn at, over every job, as lines of C++ for the game's table.
+/// The table of the least sizes, beside that of the most.
+std::string leastTable(const std::string& table) {
+  return std::filesystem::path(table).replace_filename("least_sizes.inc").string();
+}
+
+/// The most that each page was seen drawn at, over every job, and the least in each room, as lines of C++ for the
+/// game's tables.
 void writeSizesTable(const std::string& table) {
+  // A page that a room never draws smaller than its file would need a window under half the size of any that the
+  // game fits before its texture would want smaller copies.
+  constexpr float kSmallerThanItsFile = 1;
   const std::string parts = measuredParts(table);
   std::map<std::string, float> most;
+  std::map<std::pair<std::string, std::string>, Graphics::Least> least;
   std::ifstream in(parts);
-  std::string file;
-  for (float size = 0; in >> file >> size;) {
+  for (std::string kind, file; in >> kind;) {
+    std::string room;
+    float size = 0;
+    float first = 0;
+    if (kind == "least") in >> room;
+    in >> file >> size;
+    if (kind == "least") in >> first;
     // The built-in pictures are few and small, and show where no level goes, such as over an advert.
-    if (!file.starts_with("builtin/")) most[file] = std::max(most[file], size);
+    if (!in || file.starts_with("builtin/")) continue;
+    if (kind == "most") {
+      most[file] = std::max(most[file], size);
+    } else if (!room.empty()) {
+      Graphics::Least& kept = least[{room, file}];
+      kept.anyFrame = std::min(kept.anyFrame, size);
+      kept.firstFrame = std::min(kept.firstFrame, first);
+    }
   }
   std::ofstream out(table);
   out << "// Written by `brevik-drive playthrough --drawn-sizes` as every level was played: of each page file, the "
          "most\n// window pixels that one of its pixels covered, at one window pixel a unit.\n// clang-format off\n";
   for (const auto& [name, size] : most) out << fmt::format("{{\"{}\", {:.4f}f}},\n", name, size);
+  std::ofstream outLeast(leastTable(table));
+  outLeast << "// Written by `brevik-drive playthrough --drawn-sizes` as every level was played: of each room and each "
+              "page\n// file that it drew smaller than the file, the least window pixels that one of its pixels "
+              "covered each way,\n// at one window pixel a unit: in any frame, and in the first frame of an entry "
+              "(100 where it drew none).\n// clang-format off\n";
+  for (const auto& [where, size] : least) {
+    if (size.anyFrame < kSmallerThanItsFile) {
+      outLeast << fmt::format("{{\"{}\", \"{}\", {{{:.4f}f, {:.4f}f}}}},\n", where.first, where.second, size.anyFrame,
+                              size.firstFrame);
+    }
+  }
   std::filesystem::remove(parts);
   if (!out) throw std::runtime_error("cannot write " + table);
+  if (!outLeast) throw std::runtime_error("cannot write " + leastTable(table));
 }
 
 int runSubcommand(const std::string& name, const Request& request) {

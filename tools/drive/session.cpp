@@ -158,13 +158,17 @@ Session::~Session() { keepSizes(); }
 void Session::keepSizes() {
   if (setup.sizesFile.empty() || !game || !graphics().measuredSizes) return;
   std::string lines;
-  for (const auto& [file, most] : *graphics().measuredSizes) lines += fmt::format("{} {:.4f}\n", file, most);
+  for (const auto& [file, most] : *graphics().measuredSizes) lines += fmt::format("most {} {:.4f}\n", file, most);
+  for (const auto& [where, least] : graphics().measuredLeast) {
+    lines += fmt::format("least {} {} {:.4f} {:.4f}\n", where.first, where.second, least.anyFrame, least.firstFrame);
+  }
   // One write, so that the lines of jobs side by side do not mingle.
   const int out = ::open(setup.sizesFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (out < 0 || ::write(out, lines.data(), lines.size()) != ssize_t(lines.size()))
     fmt::print(stderr, "cannot add to {}\n", setup.sizesFile);
   if (out >= 0) ::close(out);
   graphics().measuredSizes->clear();
+  graphics().measuredLeast.clear();
 }
 
 void Session::launch() {

@@ -8,11 +8,11 @@
 
 namespace brevik {
 
-std::shared_ptr<Texture> Graphics::makeTexture(int width, int height, const uint8_t* rgba) {
+std::shared_ptr<Texture> Graphics::makeTexture(int width, int height, const uint8_t* rgba, bool smallerCopies) {
   const size_t bytes = size_t(width) * height * 4;
   ++used->textures;
   used->bytes += bytes;
-  return {renderer.makeTexture(width, height, rgba).release(), [count = used, bytes](Texture* texture) {
+  return {renderer.makeTexture(width, height, rgba, smallerCopies).release(), [count = used, bytes](Texture* texture) {
             --count->textures;
             count->bytes -= bytes;
             std::default_delete<Texture>()(texture);
@@ -32,9 +32,22 @@ float Graphics::shareToRead(std::string_view file) const {
   return share < kLeastSaving ? share : 1;
 }
 
+DrawnSmall Graphics::drawnSmall(std::string_view file, float readArea) const {
+  const auto room = leastSizes.find(world().room().name);
+  if (room == leastSizes.end()) return DrawnSmall::Never;
+  const auto found = room->second.find(file);
+  if (found == room->second.end()) return DrawnSmall::Never;
+  const auto small = [&](float covered) { return covered * covered * density() * density() < readArea * kShrunk; };
+  if (small(found->second.firstFrame)) return DrawnSmall::InItsFirstFrame;
+  return small(found->second.anyFrame) ? DrawnSmall::Later : DrawnSmall::Never;
+}
+
+bool Graphics::firstFrameOfEntry() const { return firstOfEntry && visitBegun == world().visits(); }
+
 Canvas::Scope Graphics::beginFrame(Rect view, bool straight) {
   lastFramesTexts = std::exchange(texts, {});
   ++framesBegun;
+  firstOfEntry = std::exchange(visitBegun, world().visits()) != world().visits();
   drawnBoxes.reset();
   straightFrame.reset();
   if (straight) {
