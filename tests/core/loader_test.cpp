@@ -217,6 +217,69 @@ TEST(Loader, APageIsReadOnlyAsLargeAsTheWindowShowsItYetStaysTheSamePicture) {
   EXPECT_EQ(stage.takeMissing(), std::vector<std::string>{});
 }
 
+TEST(Loader, TheMeasureKeepsByRoomTheLeastAPageIsDrawnAtAndInTheFirstFrameOfAnEntry) {
+  Stage stage;
+  const std::string path = std::string("sd/") + kShadow;
+  graphics().measuredSizes.emplace();
+  graphics().measuredLeast.clear();
+  auto& showing = spawn<Showing>({});
+  showing.lasting = true;
+  showing.shown = loadPicture(path);
+  const float unitsAPixel = 1 / inspectPng(*files().read(path))->density;
+  const auto least = [&] { return graphics().measuredLeast.at({"rm_for_tests", path}); };
+
+  stage.step();
+  showing.scale = 0.25f;
+  stage.step();
+  showing.scale = 1;
+  stage.step();
+  EXPECT_NEAR(least().anyFrame, 0.25f * unitsAPixel, 1e-4f);
+  EXPECT_EQ(least().firstFrame, Graphics::Least::kNotDrawn) << "drawn small after the room's first frame";
+
+  // A new entry of the room, whose first frame draws it smaller still.
+  showing.scale = 0.5f;
+  stage.room(Room::rm_for_tests);
+  stage.step();
+  showing.scale = 0.125f;
+  stage.step();
+  EXPECT_NEAR(least().anyFrame, 0.125f * unitsAPixel, 1e-4f);
+  EXPECT_NEAR(least().firstFrame, 0.5f * unitsAPixel, 1e-4f);
+  EXPECT_NEAR((*graphics().measuredSizes)[path], unitsAPixel, 1e-4f) << "the most, as before";
+  graphics().measuredSizes.reset();
+  graphics().measuredLeast.clear();
+}
+
+TEST(Loader, ALargePageKnownToBeDrawnSmallIsDrawnAsIfItsFirstSmallDrawHadMadeItsCopies) {
+  Stage stage{{.run = 2, .render = true}};
+  const std::string path = "sd/col_cons2/bird.0.png";  // more than a quarter of a million pixels
+  graphics().drawnSizes.clear();
+  graphics().leastSizes.clear();
+  auto& showing = spawn<Showing>({});
+  const auto shotOf = [&](float scale) {
+    showing.scale = scale;
+    showing.shown = loadPicture(path);
+    stage.step();
+    Image seen = stage.shot();
+    showing.shown = {};
+    return seen;
+  };
+  // Small enough to be read from smaller copies, and large enough to be read whole.
+  const std::vector<Image> asToday{shotOf(0.1f), shotOf(1)};
+
+  using Least = Graphics::Least;
+  for (const auto& [least, when] :
+       {std::pair{Least{.anyFrame = 0.01f}, DrawnSmall::Later},
+        std::pair{Least{.anyFrame = 0.01f, .firstFrame = 0.01f}, DrawnSmall::InItsFirstFrame}}) {
+    graphics().leastSizes = {{"rm_for_tests", {{path, least}}}};
+    ASSERT_EQ(graphics().drawnSmall(path, 1), when);
+    EXPECT_EQ(shotOf(0.1f).pixels, asToday[0].pixels) << int(when);
+    EXPECT_EQ(shotOf(1).pixels, asToday[1].pixels) << int(when);
+  }
+  graphics().leastSizes = {{"rm_menu_game", {{path, {0.01f, 0.01f}}}}};
+  EXPECT_EQ(graphics().drawnSmall(path, 1), DrawnSmall::Never) << "only in the room that draws it so";
+  graphics().leastSizes.clear();
+}
+
 /// Draws one picture through a mesh of its own, as the tracing and the curved strips do.
 struct Meshing : Object {
   void draw(Canvas& canvas) override {
