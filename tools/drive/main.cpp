@@ -122,8 +122,8 @@ std::string leastTable(const std::string& table) {
 /// The most that each page was seen drawn at, over every job, and the least in each room, as lines of C++ for the
 /// game's tables.
 void writeSizesTable(const std::string& table) {
-  // A page that a room never draws smaller than its file would need a window under half the size of any that the
-  // game fits before its texture would want smaller copies.
+  // A page that a room never draws smaller than its file would want smaller copies only in a window of under 0.43
+  // pixels a unit, some 440 pixels across.
   constexpr float kSmallerThanItsFile = 1;
   const std::string parts = measuredParts(table);
   std::map<std::string, float> most;

@@ -108,7 +108,8 @@ class Renderer {
   /// Whether pixels matter; when not, picture files are checked but never unpacked.
   virtual bool drawsPixels() const { return false; }
   /// Without `rgba` the contents are undefined. With `smallerCopies` its storage has room for them from the start, for
-  /// a texture that is given them by `makeSmallerCopies` before anything draws it.
+  /// a texture that will be drawn small: its copies, made by `makeSmallerCopies` or by the first draw that needs them,
+  /// then need no larger storage.
   virtual std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* /*rgba*/, bool /*smallerCopies*/) {
     return std::make_unique<Texture>(width, height);
   }
