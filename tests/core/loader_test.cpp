@@ -217,36 +217,46 @@ TEST(Loader, APageIsReadOnlyAsLargeAsTheWindowShowsItYetStaysTheSamePicture) {
   EXPECT_EQ(stage.takeMissing(), std::vector<std::string>{});
 }
 
-TEST(Loader, TheMeasureKeepsByRoomTheLeastAPageIsDrawnAtAndInTheFirstFrameOfAnEntry) {
+TEST(Loader, TheMeasureKeepsOfARoomTheLeastAPageIsDrawnAtInEveryEntryAndInEachEntrysFirstFrame) {
   Stage stage;
   const std::string path = std::string("sd/") + kShadow;
   graphics().measuredSizes.emplace();
-  graphics().measuredLeast.clear();
+  graphics().takeMeasuredLeast();
   auto& showing = spawn<Showing>({});
   showing.lasting = true;
   showing.shown = loadPicture(path);
   const float unitsAPixel = 1 / inspectPng(*files().read(path))->density;
-  const auto least = [&] { return graphics().measuredLeast.at({"rm_for_tests", path}); };
+  const auto enter = [&](float first, float later) {
+    showing.scale = first;
+    stage.room(Room::rm_for_tests);
+    stage.step();
+    showing.scale = later;
+    stage.step();
+    showing.scale = 1;
+    stage.step();
+  };
+  const auto least = [&] { return graphics().takeMeasuredLeast().least.at({"rm_for_tests", path}); };
 
-  stage.step();
-  showing.scale = 0.25f;
-  stage.step();
-  showing.scale = 1;
-  stage.step();
-  EXPECT_NEAR(least().anyFrame, 0.25f * unitsAPixel, 1e-4f);
-  EXPECT_EQ(least().firstFrame, Graphics::Least::kNotDrawn) << "drawn small after the room's first frame";
-
-  // A new entry of the room, whose first frame draws it smaller still.
-  showing.scale = 0.5f;
-  stage.room(Room::rm_for_tests);
-  stage.step();
-  showing.scale = 0.125f;
-  stage.step();
-  EXPECT_NEAR(least().anyFrame, 0.125f * unitsAPixel, 1e-4f);
-  EXPECT_NEAR(least().firstFrame, 0.5f * unitsAPixel, 1e-4f);
+  enter(0.5f, 0.125f);
+  enter(0.25f, 1);
+  const Graphics::Least both = least();
+  EXPECT_NEAR(both.anyFrame, 0.25f * unitsAPixel, 1e-4f) << "as small as both entries draw it, not the least of all";
+  EXPECT_NEAR(both.firstFrame, 0.5f * unitsAPixel, 1e-4f);
   EXPECT_NEAR((*graphics().measuredSizes)[path], unitsAPixel, 1e-4f) << "the most, as before";
+
+  enter(1, 0.25f);
+  enter(0.25f, 0.25f);
+  const Graphics::Least later = least();
+  EXPECT_NEAR(later.anyFrame, 0.25f * unitsAPixel, 1e-4f);
+  EXPECT_NEAR(later.firstFrame, unitsAPixel, 1e-4f) << "drawn at its size in one entry's first frame";
+
+  enter(0.25f, 0.25f);
+  showing.shown = {};
+  enter(1, 1);
+  const Graphics::Least once = least();
+  EXPECT_EQ(once.anyFrame, Graphics::Least::kNotDrawn) << "an entry that does not draw it needs no copies";
+  EXPECT_EQ(once.firstFrame, Graphics::Least::kNotDrawn);
   graphics().measuredSizes.reset();
-  graphics().measuredLeast.clear();
 }
 
 TEST(Loader, ALargePageKnownToBeDrawnSmallIsDrawnAsIfItsFirstSmallDrawHadMadeItsCopies) {

@@ -127,12 +127,26 @@ void writeSizesTable(const std::string& table) {
   constexpr float kSmallerThanItsFile = 1;
   const std::string parts = measuredParts(table);
   std::map<std::string, float> most;
-  std::map<std::pair<std::string, std::string>, Graphics::Least> least;
+  // Of each room, the largest of its entries' least sizes, over the blocks of every job: a room entered in a block
+  // that has no row for a page did not draw it there.
+  Graphics::MeasuredLeast least;
+  Graphics::MeasuredLeast block;
+  const auto fold = [&] { least.add(std::exchange(block, {})); };
   std::ifstream in(parts);
-  for (std::string kind, file; in >> kind;) {
+  for (std::string kind; in >> kind;) {
+    if (kind == "block") {
+      fold();
+      continue;
+    }
     std::string room;
+    std::string file;
     float size = 0;
     float first = 0;
+    if (kind == "entered") {
+      in >> room;
+      block.rooms.insert(room);
+      continue;
+    }
     if (kind == "least") in >> room;
     in >> file >> size;
     if (kind == "least") in >> first;
@@ -141,11 +155,10 @@ void writeSizesTable(const std::string& table) {
     if (kind == "most") {
       most[file] = std::max(most[file], size);
     } else if (!room.empty()) {
-      Graphics::Least& kept = least[{room, file}];
-      kept.anyFrame = std::min(kept.anyFrame, size);
-      kept.firstFrame = std::min(kept.firstFrame, first);
+      block.least[{room, file}] = {size, first};
     }
   }
+  fold();
   std::ofstream out(table);
   out << "// Written by `brevik-drive playthrough --drawn-sizes` as every level was played: of each page file, the "
          "most\n// window pixels that one of its pixels covered, at one window pixel a unit.\n// clang-format off\n";
@@ -155,7 +168,7 @@ void writeSizesTable(const std::string& table) {
               "page\n// file that it drew smaller than the file, the least window pixels that one of its pixels "
               "covered each way,\n// at one window pixel a unit: in any frame, and in the first frame of an entry "
               "(100 where it drew none).\n// clang-format off\n";
-  for (const auto& [where, size] : least) {
+  for (const auto& [where, size] : least.least) {
     if (size.anyFrame < kSmallerThanItsFile) {
       outLeast << fmt::format("{{\"{}\", \"{}\", {{{:.4f}f, {:.4f}f}}}},\n", where.first, where.second, size.anyFrame,
                               size.firstFrame);

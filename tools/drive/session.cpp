@@ -157,9 +157,12 @@ Session::~Session() { keepSizes(); }
 
 void Session::keepSizes() {
   if (setup.sizesFile.empty() || !game || !graphics().measuredSizes) return;
-  std::string lines;
+  // A block of its own, as the least sizes of a room are those of every entry in every block.
+  std::string lines = "block\n";
   for (const auto& [file, most] : *graphics().measuredSizes) lines += fmt::format("most {} {:.4f}\n", file, most);
-  for (const auto& [where, least] : graphics().measuredLeast) {
+  const Graphics::MeasuredLeast measured = graphics().takeMeasuredLeast();
+  for (const std::string& room : measured.rooms) lines += fmt::format("entered {}\n", room);
+  for (const auto& [where, least] : measured.least) {
     lines += fmt::format("least {} {} {:.4f} {:.4f}\n", where.first, where.second, least.anyFrame, least.firstFrame);
   }
   // One write, so that the lines of jobs side by side do not mingle.
@@ -168,7 +171,6 @@ void Session::keepSizes() {
     fmt::print(stderr, "cannot add to {}\n", setup.sizesFile);
   if (out >= 0) ::close(out);
   graphics().measuredSizes->clear();
-  graphics().measuredLeast.clear();
 }
 
 void Session::launch() {

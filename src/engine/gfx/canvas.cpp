@@ -5,7 +5,6 @@
 
 #include "engine/events.hpp"
 #include "engine/gfx/graphics.hpp"
-#include "engine/world/world.hpp"
 
 namespace brevik {
 namespace {
@@ -174,9 +173,7 @@ void Canvas::weighDetail(const Page& page, const Affine& placed, Rect box, Vec2 
     most = std::max(most, covered);
     // What decides whether the texture needs its smaller copies: the area that a pixel of the file covers.
     const float least = std::sqrt(std::abs(area) * box.width() * box.height() / (pixels.x * pixels.y));
-    Graphics::Least& kept = graphics().measuredLeast[{world().room().name, page.file}];
-    kept.anyFrame = std::min(kept.anyFrame, least);
-    if (graphics().firstFrameOfEntry()) kept.firstFrame = std::min(kept.firstFrame, least);
+    graphics().measureLeast(page.file, least);
     return;
   }
   const Vec2 port = state.target ? state.target->size() : state.windowPort;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/gfx/redraw.hpp"
 
@@ -81,8 +82,19 @@ class Graphics {
   };
   /// Of each room, the pages that it draws smaller than their files.
   std::map<std::string, std::map<std::string, Least, std::less<>>, std::less<>> leastSizes;
-  /// When `measuredSizes` is on, drawing fills it in too, by room and page file.
-  std::map<std::pair<std::string, std::string>, Least> measuredLeast;
+  /// What drawing measures of the least sizes while `measuredSizes` is on: of each room entered, the largest of its
+  /// entries' least sizes, by page file, so that a page counts as drawn small only where every entry draws it so (an
+  /// entry that does not draw it at all counts as `kNotDrawn`).
+  struct MeasuredLeast {
+    std::map<std::pair<std::string, std::string>, Least> least;  ///< by room and page file
+    std::set<std::string> rooms;                                 ///< entered, drawn or not
+    /// Adds the entries measured in `more`.
+    void add(const MeasuredLeast& more);
+  };
+  /// Keeps the least size of a page drawn in the room's entry now drawn.
+  void measureLeast(const std::string& file, float least);
+  /// Ends the entry being measured and hands over what was measured since the last call.
+  MeasuredLeast takeMeasuredLeast();
   /// How soon the room now entered or played is known to draw the page, read at `readArea` of its file's pixels, so
   /// small that its texture needs smaller copies.
   DrawnSmall drawnSmall(std::string_view file, float readArea) const;
@@ -140,6 +152,12 @@ class Graphics {
   int visitShown = -1;  ///< the room visit of the last frame shown
   int visitBegun = -1;  ///< the room visit of the last frame begun
   bool firstOfEntry = false;
+  /// Begins measuring the room's entry now played, if it is a new one.
+  void measureVisit();
+  void foldMeasuredEntry();
+  MeasuredLeast measured;
+  MeasuredLeast measuredEntry;  ///< of the entry being drawn
+  int measuredVisit = -1;       ///< the room visit that `measuredEntry` is of
   std::optional<std::vector<Rect>> drawnBoxes;
   std::map<std::string, Picture> texts;
   std::map<std::string, Picture> lastFramesTexts;
