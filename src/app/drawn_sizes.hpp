@@ -13,7 +13,8 @@ namespace brevik {
 std::map<std::string, float, std::less<>> drawnSizes();
 
 /// Of each room, the pages that it draws smaller than their files, and the least window pixels that a pixel of the
-/// file covers there each way, at one window pixel a unit: those drawn small enough get smaller copies as they load.
+/// file covers there each way in every entry, at one window pixel a unit: those drawn small enough get smaller copies
+/// as they load.
 std::map<std::string, std::map<std::string, Graphics::Least, std::less<>>, std::less<>> leastSizes();
 
 }  // namespace brevik

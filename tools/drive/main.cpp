@@ -166,8 +166,8 @@ void writeSizesTable(const std::string& table) {
   std::ofstream outLeast(leastTable(table));
   outLeast << "// Written by `brevik-drive playthrough --drawn-sizes` as every level was played: of each room and each "
               "page\n// file that it drew smaller than the file, the least window pixels that one of its pixels "
-              "covered each way,\n// at one window pixel a unit: in any frame, and in the first frame of an entry "
-              "(100 where it drew none).\n// clang-format off\n";
+              "covered each way,\n// at one window pixel a unit, in every entry: in any frame, and in the first frame "
+              "(100 where one drew none).\n// clang-format off\n";
   for (const auto& [where, size] : least.least) {
     if (size.anyFrame < kSmallerThanItsFile) {
       outLeast << fmt::format("{{\"{}\", \"{}\", {{{:.4f}f, {:.4f}f}}}},\n", where.first, where.second, size.anyFrame,
