@@ -65,6 +65,7 @@ std::unique_ptr<Game> launch(Host host, Build build, Record config) {
   auto game = std::make_unique<Game>(std::move(host), build, std::move(config));
   fillHooks(game->hooks);
   graphics().drawnSizes = drawnSizes();
+  graphics().leastSizes = leastSizes();
   room_goto(Room::rm_start);
   world().changeRoom();
   return game;

@@ -46,9 +46,12 @@ enum class Filter { Smooth, Shrunk, Exact };
 
 class GlTexture : public Texture {
  public:
-  GlTexture(int w, int h, const uint8_t* rgba) : Texture(w, h) {
+  GlTexture(int w, int h, const uint8_t* rgba, bool withRoomForCopies = false)
+      : Texture(w, h), roomForCopies(withRoomForCopies) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
+    // Given a filter that reads smaller copies, the driver makes the storage large enough for all of them at once.
+    if (roomForCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
       glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
@@ -400,8 +403,16 @@ GlRenderer::GlRenderer(std::function<Vec2()> windowSize, std::function<int()> ba
 
 GlRenderer::~GlRenderer() { glDeleteBuffers(1, &impl->buffer); }
 
-std::unique_ptr<Texture> GlRenderer::makeTexture(int width, int height, const uint8_t* rgba) {
-  return std::make_unique<GlTexture>(width, height, rgba);
+std::unique_ptr<Texture> GlRenderer::makeTexture(int width, int height, const uint8_t* rgba, bool smallerCopies) {
+  return std::make_unique<GlTexture>(width, height, rgba, smallerCopies && impl->canShrink);
+}
+
+void GlRenderer::makeSmallerCopies(Texture& texture) {
+  auto& made = static_cast<GlTexture&>(texture);
+  if (!impl->canShrink || !made.needsSmallerCopies()) return;
+  made.makeSmallerCopies(impl->programs.try_emplace({nullptr, true, false}, nullptr, true).first->second);
+  // The scratch copies were read by batches of the driver's, which would keep them until those slots turn over.
+  letGoOfDeleted();
 }
 
 void GlRenderer::putRows(Texture& texture, int top, int rows, const uint8_t* rgba) {

@@ -17,7 +17,8 @@ class GlRenderer : public Renderer {
   ~GlRenderer() override;
 
   bool drawsPixels() const override { return true; }
-  std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba) override;
+  std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba, bool smallerCopies) override;
+  void makeSmallerCopies(Texture& texture) override;
   void putRows(Texture& texture, int top, int rows, const uint8_t* rgba) override;
   void draw(Texture& target, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices) override;
   void drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,

@@ -217,6 +217,79 @@ TEST(Loader, APageIsReadOnlyAsLargeAsTheWindowShowsItYetStaysTheSamePicture) {
   EXPECT_EQ(stage.takeMissing(), std::vector<std::string>{});
 }
 
+TEST(Loader, TheMeasureKeepsOfARoomTheLeastAPageIsDrawnAtInEveryEntryAndInEachEntrysFirstFrame) {
+  Stage stage;
+  const std::string path = std::string("sd/") + kShadow;
+  graphics().measuredSizes.emplace();
+  graphics().takeMeasuredLeast();
+  auto& showing = spawn<Showing>({});
+  showing.lasting = true;
+  showing.shown = loadPicture(path);
+  const float unitsAPixel = 1 / inspectPng(*files().read(path))->density;
+  const auto enter = [&](float first, float later) {
+    showing.scale = first;
+    stage.room(Room::rm_for_tests);
+    stage.step();
+    showing.scale = later;
+    stage.step();
+    showing.scale = 1;
+    stage.step();
+  };
+  const auto least = [&] { return graphics().takeMeasuredLeast().least.at({"rm_for_tests", path}); };
+
+  enter(0.5f, 0.125f);
+  enter(0.25f, 1);
+  const Graphics::Least both = least();
+  EXPECT_NEAR(both.anyFrame, 0.25f * unitsAPixel, 1e-4f) << "as small as both entries draw it, not the least of all";
+  EXPECT_NEAR(both.firstFrame, 0.5f * unitsAPixel, 1e-4f);
+  EXPECT_NEAR((*graphics().measuredSizes)[path], unitsAPixel, 1e-4f) << "the most, as before";
+
+  enter(1, 0.25f);
+  enter(0.25f, 0.25f);
+  const Graphics::Least later = least();
+  EXPECT_NEAR(later.anyFrame, 0.25f * unitsAPixel, 1e-4f);
+  EXPECT_NEAR(later.firstFrame, unitsAPixel, 1e-4f) << "drawn at its size in one entry's first frame";
+
+  enter(0.25f, 0.25f);
+  showing.shown = {};
+  enter(1, 1);
+  const Graphics::Least once = least();
+  EXPECT_EQ(once.anyFrame, Graphics::Least::kNotDrawn) << "an entry that does not draw it needs no copies";
+  EXPECT_EQ(once.firstFrame, Graphics::Least::kNotDrawn);
+  graphics().measuredSizes.reset();
+}
+
+TEST(Loader, ALargePageKnownToBeDrawnSmallIsDrawnAsIfItsFirstSmallDrawHadMadeItsCopies) {
+  Stage stage{{.run = 2, .render = true}};
+  const std::string path = "sd/col_cons2/bird.0.png";  // more than a quarter of a million pixels
+  graphics().drawnSizes.clear();
+  graphics().leastSizes.clear();
+  auto& showing = spawn<Showing>({});
+  const auto shotOf = [&](float scale) {
+    showing.scale = scale;
+    showing.shown = loadPicture(path);
+    stage.step();
+    Image seen = stage.shot();
+    showing.shown = {};
+    return seen;
+  };
+  // Small enough to be read from smaller copies, and large enough to be read whole.
+  const std::vector<Image> asToday{shotOf(0.1f), shotOf(1)};
+
+  using Least = Graphics::Least;
+  for (const auto& [least, when] :
+       {std::pair{Least{.anyFrame = 0.01f}, DrawnSmall::Later},
+        std::pair{Least{.anyFrame = 0.01f, .firstFrame = 0.01f}, DrawnSmall::InItsFirstFrame}}) {
+    graphics().leastSizes = {{"rm_for_tests", {{path, least}}}};
+    ASSERT_EQ(graphics().drawnSmall(path, 1), when);
+    EXPECT_EQ(shotOf(0.1f).pixels, asToday[0].pixels) << int(when);
+    EXPECT_EQ(shotOf(1).pixels, asToday[1].pixels) << int(when);
+  }
+  graphics().leastSizes = {{"rm_menu_game", {{path, {0.01f, 0.01f}}}}};
+  EXPECT_EQ(graphics().drawnSmall(path, 1), DrawnSmall::Never) << "only in the room that draws it so";
+  graphics().leastSizes.clear();
+}
+
 /// Draws one picture through a mesh of its own, as the tracing and the curved strips do.
 struct Meshing : Object {
   void draw(Canvas& canvas) override {

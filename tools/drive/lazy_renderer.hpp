@@ -10,9 +10,10 @@ class LazyRenderer : public Renderer {
   explicit LazyRenderer(Renderer& device) : real(device) {}
 
   bool drawsPixels() const override { return true; }
-  std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba) override {
-    return real.makeTexture(width, height, rgba);
+  std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba, bool smallerCopies) override {
+    return real.makeTexture(width, height, rgba, smallerCopies);
   }
+  void makeSmallerCopies(Texture& texture) override { real.makeSmallerCopies(texture); }
   void putRows(Texture& texture, int top, int rows, const uint8_t* rgba) override {
     real.putRows(texture, top, rows, rgba);
   }

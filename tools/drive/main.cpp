@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "drive/commands.hpp"
+#include "engine/gfx/graphics.hpp"
 
 namespace brevik {
 namespace {
@@ -59,7 +60,8 @@ void describeOptions(CLI::App& command, Request& request) {
   command.fallthrough()->require_subcommand(0, 1);
   command.add_subcommand("playthrough", "Play every level to its end")
       ->add_option("--drawn-sizes", request.sizesTable,
-                   "Write how large each page is drawn, as the game's table of the sizes to read pages at");
+                   "Write how large each page is drawn, as the game's table of the sizes to read pages at, and "
+                   "least_sizes.inc beside it, of the pages that each room draws small");
   command.add_subcommand("monkey", "Mash each room, then finish it")
       ->add_option("--seeds", request.seeds, "Runs a room")
       ->check(CLI::PositiveNumber);
@@ -112,22 +114,69 @@ std::vector<Job> jobsFor(const std::string& name, const Request& request) {
   return jobs;
 }
 
-/// The most that each page was seen drawn at, over every job, as lines of C++ for the game's table.
+/// The table of the least sizes, beside that of the most.
+std::string leastTable(const std::string& table) {
+  return std::filesystem::path(table).replace_filename("least_sizes.inc").string();
+}
+
+/// The most that each page was seen drawn at, over every job, and the least in each room, as lines of C++ for the
+/// game's tables.
 void writeSizesTable(const std::string& table) {
+  // A page that a room never draws smaller than its file would want smaller copies only in a window of under 0.43
+  // pixels a unit, some 440 pixels across.
+  constexpr float kSmallerThanItsFile = 1;
   const std::string parts = measuredParts(table);
   std::map<std::string, float> most;
+  // Of each room, the largest of its entries' least sizes, over the blocks of every job: a room entered in a block
+  // that has no row for a page did not draw it there.
+  Graphics::MeasuredLeast least;
+  Graphics::MeasuredLeast block;
+  const auto fold = [&] { least.add(std::exchange(block, {})); };
   std::ifstream in(parts);
-  std::string file;
-  for (float size = 0; in >> file >> size;) {
+  for (std::string kind; in >> kind;) {
+    if (kind == "block") {
+      fold();
+      continue;
+    }
+    std::string room;
+    std::string file;
+    float size = 0;
+    float first = 0;
+    if (kind == "entered") {
+      in >> room;
+      block.rooms.insert(room);
+      continue;
+    }
+    if (kind == "least") in >> room;
+    in >> file >> size;
+    if (kind == "least") in >> first;
     // The built-in pictures are few and small, and show where no level goes, such as over an advert.
-    if (!file.starts_with("builtin/")) most[file] = std::max(most[file], size);
+    if (!in || file.starts_with("builtin/")) continue;
+    if (kind == "most") {
+      most[file] = std::max(most[file], size);
+    } else if (!room.empty()) {
+      block.least[{room, file}] = {size, first};
+    }
   }
+  fold();
   std::ofstream out(table);
   out << "// Written by `brevik-drive playthrough --drawn-sizes` as every level was played: of each page file, the "
          "most\n// window pixels that one of its pixels covered, at one window pixel a unit.\n// clang-format off\n";
   for (const auto& [name, size] : most) out << fmt::format("{{\"{}\", {:.4f}f}},\n", name, size);
+  std::ofstream outLeast(leastTable(table));
+  outLeast << "// Written by `brevik-drive playthrough --drawn-sizes` as every level was played: of each room and each "
+              "page\n// file that it drew smaller than the file, the least window pixels that one of its pixels "
+              "covered each way,\n// at one window pixel a unit, in every entry: in any frame, and in the first frame "
+              "(100 where one drew none).\n// clang-format off\n";
+  for (const auto& [where, size] : least.least) {
+    if (size.anyFrame < kSmallerThanItsFile) {
+      outLeast << fmt::format("{{\"{}\", \"{}\", {{{:.4f}f, {:.4f}f}}}},\n", where.first, where.second, size.anyFrame,
+                              size.firstFrame);
+    }
+  }
   std::filesystem::remove(parts);
   if (!out) throw std::runtime_error("cannot write " + table);
+  if (!outLeast) throw std::runtime_error("cannot write " + leastTable(table));
 }
 
 int runSubcommand(const std::string& name, const Request& request) {

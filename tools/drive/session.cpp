@@ -157,8 +157,14 @@ Session::~Session() { keepSizes(); }
 
 void Session::keepSizes() {
   if (setup.sizesFile.empty() || !game || !graphics().measuredSizes) return;
-  std::string lines;
-  for (const auto& [file, most] : *graphics().measuredSizes) lines += fmt::format("{} {:.4f}\n", file, most);
+  // A block of its own, as the least sizes of a room are those of every entry in every block.
+  std::string lines = "block\n";
+  for (const auto& [file, most] : *graphics().measuredSizes) lines += fmt::format("most {} {:.4f}\n", file, most);
+  const Graphics::MeasuredLeast measured = graphics().takeMeasuredLeast();
+  for (const std::string& room : measured.rooms) lines += fmt::format("entered {}\n", room);
+  for (const auto& [where, least] : measured.least) {
+    lines += fmt::format("least {} {} {:.4f} {:.4f}\n", where.first, where.second, least.anyFrame, least.firstFrame);
+  }
   // One write, so that the lines of jobs side by side do not mingle.
   const int out = ::open(setup.sizesFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (out < 0 || ::write(out, lines.data(), lines.size()) != ssize_t(lines.size()))

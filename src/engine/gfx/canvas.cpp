@@ -10,8 +10,6 @@ namespace brevik {
 namespace {
 
 constexpr Rect kWholeTexture{0, 0, 1, 1};
-/// Below this many pixels for each texel, by area, plain filtering starts to skip texels.
-constexpr float kShrunk = 1 / 5.5f;
 /// An opaque picture this large is worth a draw call of its own, without blending.
 constexpr float kLargeShareOfTarget = 0.25f;
 /// Window pixels a texel read smaller than its file may cover before the picture shows it, with room for rounding.
@@ -173,6 +171,9 @@ void Canvas::weighDetail(const Page& page, const Affine& placed, Rect box, Vec2 
   if (graphics().measuredSizes) {
     float& most = (*graphics().measuredSizes)[page.file];
     most = std::max(most, covered);
+    // What decides whether the texture needs its smaller copies: the area that a pixel of the file covers.
+    const float least = std::sqrt(std::abs(area) * box.width() * box.height() / (pixels.x * pixels.y));
+    graphics().measureLeast(page.file, least);
     return;
   }
   const Vec2 port = state.target ? state.target->size() : state.windowPort;

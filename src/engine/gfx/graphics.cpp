@@ -2,17 +2,19 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/world/world.hpp"
 
 namespace brevik {
 
-std::shared_ptr<Texture> Graphics::makeTexture(int width, int height, const uint8_t* rgba) {
+std::shared_ptr<Texture> Graphics::makeTexture(int width, int height, const uint8_t* rgba, bool smallerCopies) {
   const size_t bytes = size_t(width) * height * 4;
   ++used->textures;
   used->bytes += bytes;
-  return {renderer.makeTexture(width, height, rgba).release(), [count = used, bytes](Texture* texture) {
+  return {renderer.makeTexture(width, height, rgba, smallerCopies).release(), [count = used, bytes](Texture* texture) {
             --count->textures;
             count->bytes -= bytes;
             std::default_delete<Texture>()(texture);
@@ -32,9 +34,64 @@ float Graphics::shareToRead(std::string_view file) const {
   return share < kLeastSaving ? share : 1;
 }
 
+DrawnSmall Graphics::drawnSmall(std::string_view file, float readArea) const {
+  const auto room = leastSizes.find(world().room().name);
+  if (room == leastSizes.end()) return DrawnSmall::Never;
+  const auto found = room->second.find(file);
+  if (found == room->second.end()) return DrawnSmall::Never;
+  const auto small = [&](float covered) { return covered * covered * density() * density() < readArea * kShrunk; };
+  if (small(found->second.firstFrame)) return DrawnSmall::InItsFirstFrame;
+  return small(found->second.anyFrame) ? DrawnSmall::Later : DrawnSmall::Never;
+}
+
+bool Graphics::firstFrameOfEntry() const { return firstOfEntry && visitBegun == world().visits(); }
+
+void Graphics::measureVisit() {
+  if (std::exchange(measuredVisit, world().visits()) == world().visits()) return;
+  foldMeasuredEntry();
+  measuredEntry.rooms.insert(world().room().name);
+}
+
+void Graphics::measureLeast(const std::string& file, float least) {
+  measureVisit();
+  Least& kept = measuredEntry.least[{world().room().name, file}];
+  kept.anyFrame = std::min(kept.anyFrame, least);
+  if (firstFrameOfEntry()) kept.firstFrame = std::min(kept.firstFrame, least);
+}
+
+void Graphics::MeasuredLeast::add(const MeasuredLeast& more) {
+  for (const std::string& room : more.rooms) {
+    const auto rowsOf = [&](auto& rows) {
+      return std::ranges::subrange(rows.lower_bound({room, {}}), rows.lower_bound({room + '\0', {}}));
+    };
+    if (rooms.insert(room).second) {
+      for (const auto& row : rowsOf(more.least)) least.insert(row);
+      continue;
+    }
+    // A page drawn smaller there stays at what the entries before needed; one not drawn there, at none.
+    for (auto& [where, kept] : rowsOf(least)) {
+      const auto found = more.least.find(where);
+      const Least seen = found == more.least.end() ? Least{} : found->second;
+      kept.anyFrame = std::max(kept.anyFrame, seen.anyFrame);
+      kept.firstFrame = std::max(kept.firstFrame, seen.firstFrame);
+    }
+  }
+}
+
+void Graphics::foldMeasuredEntry() { measured.add(std::exchange(measuredEntry, {})); }
+
+Graphics::MeasuredLeast Graphics::takeMeasuredLeast() {
+  foldMeasuredEntry();
+  measuredVisit = -1;
+  return std::exchange(measured, {});
+}
+
 Canvas::Scope Graphics::beginFrame(Rect view, bool straight) {
   lastFramesTexts = std::exchange(texts, {});
   ++framesBegun;
+  firstOfEntry = std::exchange(visitBegun, world().visits()) != world().visits();
+  // An entry that draws no page small counts too.
+  if (measuredSizes) measureVisit();
   drawnBoxes.reset();
   straightFrame.reset();
   if (straight) {

@@ -3,10 +3,18 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/gfx/redraw.hpp"
 
 namespace brevik {
+
+/// Below this many pixels for each texel, by area, plain filtering starts to skip texels, and a texture drawn so small
+/// is read from its smaller copies.
+inline constexpr float kShrunk = 1 / 5.5f;
+
+/// When a room first draws a page so small that its texture needs smaller copies.
+enum class DrawnSmall { Never, Later, InItsFirstFrame };
 
 class Graphics {
  public:
@@ -18,7 +26,8 @@ class Graphics {
 
   Graphics(Renderer& device, TextShaper& textShaper) : renderer(device), shaper(textShaper), canvas(device) {}
 
-  std::shared_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba);
+  /// With `smallerCopies`, its storage has room for them from the start (see `Renderer::makeTexture`).
+  std::shared_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba, bool smallerCopies = false);
   Usage usage() const { return *used; }
 
   /// Pixels per room unit in the frame surface.
@@ -64,6 +73,33 @@ class Graphics {
   std::optional<std::map<std::string, float>> measuredSizes;
   /// The share of a page file's pixels, each way, that the window needs: 1 for a page not listed.
   float shareToRead(std::string_view file) const;
+  /// The least window pixels that a pixel of a page file covers each way (the root of the area it covers), at one
+  /// window pixel a unit: in any frame of a room, and in the first frame of each entry.
+  struct Least {
+    float anyFrame = kNotDrawn;
+    float firstFrame = kNotDrawn;
+    static constexpr float kNotDrawn = 100;
+  };
+  /// Of each room, the pages that it draws smaller than their files.
+  std::map<std::string, std::map<std::string, Least, std::less<>>, std::less<>> leastSizes;
+  /// What drawing measures of the least sizes while `measuredSizes` is on: of each room entered, the largest of its
+  /// entries' least sizes, by page file, so that a page counts as drawn small only where every entry draws it so (an
+  /// entry that does not draw it at all counts as `kNotDrawn`).
+  struct MeasuredLeast {
+    std::map<std::pair<std::string, std::string>, Least> least;  ///< by room and page file
+    std::set<std::string> rooms;                                 ///< entered, drawn or not
+    /// Adds the entries measured in `more`.
+    void add(const MeasuredLeast& more);
+  };
+  /// Keeps the least size of a page drawn in the room's entry now drawn.
+  void measureLeast(const std::string& file, float least);
+  /// Ends the entry being measured and hands over what was measured since the last call.
+  MeasuredLeast takeMeasuredLeast();
+  /// How soon the room now entered or played is known to draw the page, read at `readArea` of its file's pixels, so
+  /// small that its texture needs smaller copies.
+  DrawnSmall drawnSmall(std::string_view file, float readArea) const;
+  /// Whether the frame being drawn is the first of the room's entry.
+  bool firstFrameOfEntry() const;
   /// Text that is drawn every frame is rendered once.
   Picture cachedText(std::string_view text, const TextStyle& style);
 
@@ -114,6 +150,14 @@ class Graphics {
   Canvas::Held held;
   WindowFrames shown;
   int visitShown = -1;  ///< the room visit of the last frame shown
+  int visitBegun = -1;  ///< the room visit of the last frame begun
+  bool firstOfEntry = false;
+  /// Begins measuring the room's entry now played, if it is a new one.
+  void measureVisit();
+  void foldMeasuredEntry();
+  MeasuredLeast measured;
+  MeasuredLeast measuredEntry;  ///< of the entry being drawn
+  int measuredVisit = -1;       ///< the room visit that `measuredEntry` is of
   std::optional<std::vector<Rect>> drawnBoxes;
   std::map<std::string, Picture> texts;
   std::map<std::string, Picture> lastFramesTexts;

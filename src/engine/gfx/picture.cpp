@@ -25,6 +25,7 @@ namespace {
 struct BandedPage {
   int width = 0;
   int height = 0;
+  bool roomForCopies = false;
   int bandsLeft = 0;                 ///< handed by a worker, not yet on the device
   std::shared_ptr<Texture> texture;  ///< made at its whole size, without pixels, when its first band comes
 };
@@ -42,8 +43,8 @@ class BandsInFlight {
  public:
   explicit BandsInFlight(size_t most) : free(most) {}
 
-  std::shared_ptr<BandedPage> begin(int width, int height) {
-    auto page = std::make_shared<BandedPage>(BandedPage{width, height});
+  std::shared_ptr<BandedPage> begin(int width, int height, bool roomForCopies) {
+    auto page = std::make_shared<BandedPage>(BandedPage{width, height, roomForCopies});
     const std::scoped_lock lock(mutex);
     // Kept to the end so that the texture goes on the game's thread, even that of a page that fails on a worker.
     pages.push_back(page);
@@ -115,7 +116,7 @@ class BandsInFlight {
     ready.pop_front();
     lock.unlock();
     BandedPage& page = *band.page;
-    if (!page.texture) page.texture = graphics().makeTexture(page.width, page.height, nullptr);
+    if (!page.texture) page.texture = graphics().makeTexture(page.width, page.height, nullptr, page.roomForCopies);
     graphics().renderer.putRows(*page.texture, band.top, band.rows, band.memory.bytes.get());
     lock.lock();
     --page.bandsLeft;
@@ -137,6 +138,10 @@ struct ReadPage {
   Image image;
   Vec2 stored;                           ///< the file's pixels
   std::shared_ptr<BandedPage> onDevice;  ///< when it went there band by band: `image` has no pixels
+  /// The room draws it so small that its texture needs smaller copies: its storage has room for them from the start,
+  /// as moving it into such storage when they are first made would hold it twice over for a moment. When its first
+  /// frame draws it so, they are made as it goes to the device, beside the workers.
+  DrawnSmall drawnSmall = DrawnSmall::Never;
 };
 
 /// A file read and unpacked, but not yet on the device.
@@ -178,6 +183,15 @@ bool unpackOnDevice(const Bands& bands, int width, int height, BandsInFlight& fl
       [&](int top, int rows) { flight.hand(page, top, rows, std::move(memory)); });
 }
 
+/// When the room now entered first draws the page, read at `width` by `height` of the file's pixels, so small that it
+/// needs smaller copies, if the page is large. The tables that this reads do not change while pages unpack.
+DrawnSmall drawnSmall(const std::string& path, Vec2 stored, int width, int height) {
+  // Below this, holding a texture twice for a moment costs little.
+  constexpr float kLarge = 512 * 512;
+  const float texels = float(width) * float(height);
+  return texels < kLarge ? DrawnSmall::Never : graphics().drawnSmall(path, texels / (stored.x * stored.y));
+}
+
 /// Reads `share` of the file's pixels each way: without pixels, only the size that they would have. A page goes to the
 /// device band by band through `flight`, when there is one and the file says where its bands begin.
 std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, bool wantPixels, float share,
@@ -185,12 +199,14 @@ std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, b
   const std::string bytes = disk.read(path).value_or("");
   if (const auto bands = flight && wantPixels ? bandsOf(bytes) : std::nullopt) {
     const auto [width, height] = sizeToRead(bands->info, share);
-    auto page = flight->begin(width, height);
+    const Vec2 stored{bands->info.width, bands->info.height};
+    const DrawnSmall small = drawnSmall(path, stored, width, height);
+    auto page = flight->begin(width, height, small != DrawnSmall::Never);
     if (unpackOnDevice(*bands, width, height, *flight, page)) {
       Image read{bands->info};
       read.width = width;
       read.height = height;
-      return ReadPage{std::move(read), {bands->info.width, bands->info.height}, std::move(page)};
+      return ReadPage{std::move(read), stored, std::move(page), small};
     }
     // A band that does not add up leaves its page unfinished on the device: the file is read whole, as any other
     // reader reads it.
@@ -212,7 +228,8 @@ std::optional<ReadPage> unpackPage(const Files& disk, const std::string& path, b
       image->height = height;
     }
   }
-  return ReadPage{std::move(*image), stored};
+  const DrawnSmall small = wantPixels ? drawnSmall(path, stored, image->width, image->height) : DrawnSmall::Never;
+  return ReadPage{std::move(*image), stored, nullptr, small};
 }
 
 std::optional<Unpacked> unpack(const Files& disk, const std::string& path, bool wantPixels, BandsInFlight& flight) {
@@ -287,9 +304,17 @@ class SideBySide {
 
 bool isAside(const Page& page) { return !page.texture && !page.file.empty(); }
 
+/// The texture of a page that is whole on the device, given its smaller copies if its room's first frame needs them.
+std::shared_ptr<Texture> texture(const ReadPage& page) {
+  auto made = page.onDevice ? page.onDevice->texture
+                            : graphics().makeTexture(page.image.width, page.image.height, page.image.pixels.data(),
+                                                     page.drawnSmall != DrawnSmall::Never);
+  if (page.drawnSmall == DrawnSmall::InItsFirstFrame) graphics().renderer.makeSmallerCopies(*made);
+  return made;
+}
+
 std::shared_ptr<Texture> upload(const std::optional<ReadPage>& page) {
-  if (page && page->onDevice) return page->onDevice->texture;
-  if (page) return graphics().makeTexture(page->image.width, page->image.height, page->image.pixels.data());
+  if (page) return texture(*page);
   // The file went away since it was first read: nothing to show, rather than a plain box.
   const std::array<uint8_t, 4> clear{};
   return graphics().makeTexture(1, 1, clear.data());
@@ -302,12 +327,7 @@ void bringBackPage(const Page& page, const std::optional<ReadPage>& read, float 
 }
 
 Page upload(const ReadPage& page, std::string file) {
-  const Image& image = page.image;
-  Page made{
-      page.onDevice ? page.onDevice->texture : graphics().makeTexture(image.width, image.height, image.pixels.data()),
-      std::move(file),
-      {},
-      page.stored};
+  Page made{texture(page), std::move(file), {}, page.stored};
   if (made.stored != made.texture->size()) made.readFor = graphics().density();
   return made;
 }

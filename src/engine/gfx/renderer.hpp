@@ -107,10 +107,14 @@ class Renderer {
 
   /// Whether pixels matter; when not, picture files are checked but never unpacked.
   virtual bool drawsPixels() const { return false; }
-  /// Without `rgba` the contents are undefined.
-  virtual std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* /*rgba*/) {
+  /// Without `rgba` the contents are undefined. With `smallerCopies` its storage has room for them from the start, for
+  /// a texture that will be drawn small: its copies, made by `makeSmallerCopies` or by the first draw that needs them,
+  /// then need no larger storage.
+  virtual std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* /*rgba*/, bool /*smallerCopies*/) {
     return std::make_unique<Texture>(width, height);
   }
+  /// Makes the smaller copies of a whole texture that is known to be drawn small, so that no frame has to.
+  virtual void makeSmallerCopies(Texture& /*texture*/) {}
   /// Puts `rows` rows of pixels, top row first, into a texture that it made, from row `top` down.
   virtual void putRows(Texture& /*texture*/, int /*top*/, int /*rows*/, const uint8_t* /*rgba*/) {}
   /// Draws into `target`, which shows `area` of the room.
