@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/world/world.hpp"
@@ -59,10 +58,25 @@ void Graphics::measureLeast(const std::string& file, float least) {
   if (firstFrameOfEntry()) kept.firstFrame = std::min(kept.firstFrame, least);
 }
 
+namespace {
+
+/// The rows of a table between two of its places, to go over with a range-for.
+template <class Place>
+struct Rows {
+  Place first, last;
+  Place begin() const { return first; }
+  Place end() const { return last; }
+};
+template <class Place>
+Rows(Place, Place) -> Rows<Place>;
+
+}  // namespace
+
 void Graphics::MeasuredLeast::add(const MeasuredLeast& more) {
   for (const std::string& room : more.rooms) {
+    // No room's name lies between `room` and `room` followed by a nought.
     const auto rowsOf = [&](auto& rows) {
-      return std::ranges::subrange(rows.lower_bound({room, {}}), rows.lower_bound({room + '\0', {}}));
+      return Rows{rows.lower_bound({room, {}}), rows.lower_bound({room + '\0', {}})};
     };
     if (rooms.insert(room).second) {
       for (const auto& row : rowsOf(more.least)) least.insert(row);
