@@ -8,6 +8,8 @@ namespace brevik {
 namespace {
 
 constexpr int kMaskChimeFrame = 30;
+/// The mask's film, one for every story, which stays when the story's own films go.
+constexpr std::string_view kMaskFilm = "spr_maska";
 
 int emotionIndex() { return int(currentRoom()) - int(Room::rm_emotions_repeat1); }
 const Emotion& emotion() { return emotion_table.at(emotionIndex()); }
@@ -61,7 +63,7 @@ void SceneFade::step() {
 void SceneFade::draw(Canvas& canvas) { drawScreenshot(canvas, spr_screen, alpha); }
 
 void object_maska_em::create() {
-  setPicture(sprite("spr_maska"));
+  setPicture(sprite(kMaskFilm));
   setSkin(fmt::format("mask_{}", emotionIndex() + 1));
   alpha = 0;
   narrate({std::string(emotion().maskLine)}, {this, &object_maska_em::halfDone});
@@ -105,7 +107,7 @@ void StoryEnd::begin(float maskDepth) {
   hideAllButTheMask();
   std::vector<std::string> films;
   for (const ManifestEntry& entry : room_manifest(currentRoom())) {
-    if (entry.file.ends_with(".json") && entry.name != "spr_maska") films.push_back(entry.name);
+    if (entry.file.ends_with(".json") && entry.name != kMaskFilm) films.push_back(entry.name);
   }
   putAsideSprites(films);
 }
