@@ -132,6 +132,35 @@ TEST(Drawing, TheWindowIsShownOnlyWhatChanged) {
   destroyAll<Painter>();
 }
 
+TEST(Drawing, APictureRepaintedAfterTheWindowDrewItShowsItsNewPixelsInTheNextFrame) {
+  Stage stage({.run = 2, .window = {1024, 512}, .render = true, .everyFrame = true});
+  Surface aside({20, 20});
+  {
+    const auto inside = graphics().canvas.into(aside);
+    graphics().canvas.clear(kRed, 1);
+  }
+  bool repaint = false;
+  spawn<Painter>({}, [&](Canvas& canvas) {
+    canvas.fill(kBlue);
+    canvas.draw(aside, {450, 100});
+    if (!std::exchange(repaint, false)) return;
+    const auto inside = canvas.into(aside);
+    canvas.clear(kGreen, 1);
+  });
+  stage.step();
+  repaint = true;
+  stage.step();
+  const auto shows = [&](Color color) {
+    const Image seen = stage.shot();
+    const uint8_t* pixel = &seen.pixels[(size_t(110) * seen.width + 460) * 4];
+    return std::abs(pixel[0] - color.r) + std::abs(pixel[1] - color.g) + std::abs(pixel[2] - color.b) < 12;
+  };
+  EXPECT_TRUE(shows(kRed)) << "the frame as it was drawn, the picture before it was repainted";
+  stage.step();
+  EXPECT_TRUE(shows(kGreen)) << "the next frame, which draws nothing else otherwise";
+  destroyAll<Painter>();
+}
+
 TEST(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixelsTheRightWayUp) {
   Easel easel;
   const Surface surface({256, 256});

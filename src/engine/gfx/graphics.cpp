@@ -183,7 +183,10 @@ bool Graphics::showHeld(Vec2 window) {
   const Rect inside = Rect::at({std::floor(corner.x), std::floor(corner.y)}, port);
   std::vector<Rect> changed = shown.changes(held.drawn, inside);
   if (held.spilled) {
+    // The window shows the frame as it came, with a texture as it was before something drew into it; what is kept of
+    // the frame reads that texture as it is now, so the next frame is compared with nothing and drawn whole.
     changed = {inside};
+    shown.forget();
     shown.toDraw(changed, inside, 0);
   } else if (!changed.empty()) {
     if (auto boxes = shown.toDraw(changed, inside, renderer.windowAge())) {
