@@ -66,7 +66,8 @@ void obj_col_cons1_item::leave() {
 
 void obj_col_cons1_item::pressed() {
   if (any<obj_boom>() || any<Item>([](const Item& item) { return item.busy || item.show || item.colorf; })) return;
-  if (shared().Col_lv2_effect == 0) spawn<obj_boom>(roomCentre(), num);
+  // The burst's film places it over the thing's place; a thing of the sky is seen above that.
+  if (shared().Col_lv2_effect == 0) spawn<obj_boom>(roomCentre() + aloft, num);
   snd_tapCorrect();
   put.stop();
   if (!blink.running()) scale = both(1);

@@ -131,6 +131,9 @@ TEST(TapThings, TheMiddleStillThingHasAStandAndTheSunHangsInTheSkyWhereItIsTappe
     play.until([&] { return !sun.busy && sun.des == 1; });
     play.awaitSilence();
     play.tap(seen);
+    const auto* burst = first<obj_boom>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->pos, roomCentre() + sun.aloft) << "the burst lands on the sun as it is seen";
     play.until([&] { return sun.des == 0; });
   }
   EXPECT_EQ(middles.size(), 3u) << "every thing has been in the middle";
