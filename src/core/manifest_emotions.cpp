@@ -18,7 +18,8 @@ Manifest numbered(std::string_view name, int firstName, std::string_view file, i
   return entries;
 }
 
-Manifest mask() { return story(1, {{"spr_maska", "maska_rykzak.json"}}); }
+/// Read as the story ends, once the story's films have given back their pages.
+Manifest mask() { return story(1, {{.name = "spr_maska", .file = "maska_rykzak.json", .later = true}}); }
 Manifest tray() { return {{"spr_podklad", "shapes_game/repeat6/big_spr_table.png"}}; }
 Manifest tile(int number) { return {{"tile_cons1", fmt::format("shapes_game/tile/bg_repeat{}.png", number)}}; }
 Manifest parts(int count) { return numbered("spr_part_", 1, "part_", count); }
