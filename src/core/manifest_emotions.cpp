@@ -68,10 +68,12 @@ Manifest calmness() {
 }
 
 Manifest tiredness() {
+  // One scene at a time: the burrow, the wolf's house, the soup, and the house again; each is read as the one before
+  // it goes.
   const Manifest movies{{"spr_mov_1", "nora/fox.json"},
-                        {"spr_mini_game8", "mini_game/volk_syp.json"},
-                        {"spr_action", "mini_game/volk_ovoshi.json"},
-                        {"spr_mov_2", "house/volk_doma.json"}};
+                        {.name = "spr_mini_game8", .file = "mini_game/volk_syp.json", .later = true},
+                        {.name = "spr_action", .file = "mini_game/volk_ovoshi.json", .later = true},
+                        {.name = "spr_mov_2", .file = "house/volk_doma.json", .later = true}};
   return tray() + tile(4) + foxShadow() + story(8, movies) + mask();
 }
 
