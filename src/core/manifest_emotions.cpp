@@ -18,7 +18,8 @@ Manifest numbered(std::string_view name, int firstName, std::string_view file, i
   return entries;
 }
 
-Manifest mask() { return story(1, {{"spr_maska", "maska_rykzak.json"}}); }
+/// Read as the story ends, once the story's films have given back their pages.
+Manifest mask() { return story(1, {{.name = "spr_maska", .file = "maska_rykzak.json", .later = true}}); }
 Manifest tray() { return {{"spr_podklad", "shapes_game/repeat6/big_spr_table.png"}}; }
 Manifest tile(int number) { return {{"tile_cons1", fmt::format("shapes_game/tile/bg_repeat{}.png", number)}}; }
 Manifest parts(int count) { return numbered("spr_part_", 1, "part_", count); }
@@ -67,10 +68,12 @@ Manifest calmness() {
 }
 
 Manifest tiredness() {
+  // One scene at a time: the burrow, the wolf's house, the soup, and the house again; each is read as the one before
+  // it goes.
   const Manifest movies{{"spr_mov_1", "nora/fox.json"},
-                        {"spr_mini_game8", "mini_game/volk_syp.json"},
-                        {"spr_action", "mini_game/volk_ovoshi.json"},
-                        {"spr_mov_2", "house/volk_doma.json"}};
+                        {.name = "spr_mini_game8", .file = "mini_game/volk_syp.json", .later = true},
+                        {.name = "spr_action", .file = "mini_game/volk_ovoshi.json", .later = true},
+                        {.name = "spr_mov_2", .file = "house/volk_doma.json", .later = true}};
   return tray() + tile(4) + foxShadow() + story(8, movies) + mask();
 }
 

@@ -8,7 +8,7 @@ namespace brevik {
 namespace {
 
 constexpr int kMaskChimeFrame = 30;
-/// The mask's film, one for every story, which stays when the story's own films go.
+/// The mask's film, one for every story, read as the story's own films go.
 constexpr std::string_view kMaskFilm = "spr_maska";
 
 int emotionIndex() { return int(currentRoom()) - int(Room::rm_emotions_repeat1); }
@@ -100,16 +100,17 @@ void StoryEnd::begin(float maskDepth) {
   if (std::exchange(move1, true)) return;
   for (auto& stage : all<EmotionsStage>()) stage.stopHint();
   spr_screen = screenshot();
-  spawn<object_maska_em>(roomCentre()).depth = maskDepth;
   // From here on the room shows only that still and the mask, from this frame on too, where the still covers what is
-  // drawn under it: the story's films give back their pages before the mask, drawn small, gets its smaller copies,
-  // rather than being held beside them. The few small pictures that a story's game still draws under the still stay.
+  // drawn under it: the story's films give back their pages before the mask's are read, rather than being held
+  // beside them. The few small pictures that a story's game still draws under the still stay.
   hideAllButTheMask();
   std::vector<std::string> films;
   for (const ManifestEntry& entry : room_manifest(currentRoom())) {
     if (entry.file.ends_with(".json") && entry.name != kMaskFilm) films.push_back(entry.name);
   }
   putAsideSprites(films);
+  bringBackSprites({std::string(kMaskFilm)});
+  spawn<object_maska_em>(roomCentre()).depth = maskDepth;
 }
 
 void StoryEnd::move_surf(Canvas& canvas) const {

@@ -8,6 +8,8 @@ constexpr int kSlices = 3;
 constexpr Vec2 kOverThePot{-125, -190};  ///< from the room's centre
 constexpr float kKitchenScale = 0.8f;
 constexpr int kLastBurrowFrame = 37;
+/// The pot's and the vegetables' films, read only for the soup.
+std::vector<std::string> soupFilms() { return {"spr_mini_game8", "spr_action"}; }
 
 }  // namespace
 
@@ -72,7 +74,10 @@ void bg_em8::animationEnd(std::string_view ended) {
   } else if (ended == "action_1") {
     play("action_2");
   } else {
+    // The house is read under the still of the burrow, once the burrow's pages have gone.
     inBurrow = false;
+    putAsideSprites({"spr_mov_1"});
+    bringBackSprites({"spr_mov_2"});
     setPicture(sprite("spr_mov_2"));
     spawn<SceneFade>({}, Callback{this, [this] { tell("1", beforeGame, seconds(5), &bg_em8::beginGame); }},
                      std::exchange(spr_screen, {}));
@@ -90,12 +95,17 @@ void bg_em8::beginGame() {
       {}, Callback{this, [this] {
                      spawn<control_mini_game_em8>(roomCentre() + kOverThePot, Callback{this, &bg_em8::serveSoup});
                    }});
+  // Under the fade's still of the house, the house gives back its pages and the soup's are read.
+  putAsideSprites({"spr_mov_2"});
+  bringBackSprites(soupFilms());
 }
 
 void bg_em8::serveSoup() {
   snd("em8_end");
   spawn<SceneFade>({}, Callback{this, [this] { tell("2_4", beforeMask, seconds(3), &bg_em8::endStory); }});
   destroyAll<obj_background_tiled_em, em8_item, control_mini_game_em8>();
+  putAsideSprites(soupFilms());
+  bringBackSprites({"spr_mov_2"});
   visible = true;
   play("action_2");
 }
