@@ -13,6 +13,9 @@
 
 namespace brevik {
 
+CoverCounter::CoverCounter(Renderer& device, Vec2 window, std::function<int()> frameNow)
+    : real(device), window(window), frameNow(frameNow ? std::move(frameNow) : std::function<int()>(frameNumber)) {}
+
 std::unique_ptr<Texture> CoverCounter::makeTexture(int width, int height, const uint8_t* rgba, bool smallerCopies) {
   auto made = real.makeTexture(width, height, rgba, smallerCopies);
   Texels& texels = textures[made->serial];
@@ -111,16 +114,19 @@ void CoverCounter::endFrame() {
   }
   fills.clear();
   triangles = 0;
+  // What comes after begins a frame of its own.
+  pending.assign(size_t(window.x) * size_t(window.y), {});
+  frame = -1;
 }
 
 void CoverCounter::drawToWindow(Vec2 port, Rect area, std::span<const Batch> batches, std::span<const Vertex> vertices,
                                 std::optional<Rect> only) {
   real.drawToWindow(port, area, batches, vertices, only);
   if (!only) return;
-  if (std::exchange(frame, frameNumber()) != frameNumber()) {
+  if (const int now = frameNow(); now != frame) {
     endFrame();
+    frame = now;
     lastTriangles = std::exchange(theseTriangles, {});
-    pending.assign(size_t(window.x) * size_t(window.y), {});
     ++frames;
   }
   const Rect inside = letterbox(port, window);
@@ -204,10 +210,23 @@ void CoverCounter::drawToWindow(Vec2 port, Rect area, std::span<const Batch> bat
 }
 
 void CoverCounter::restart() {
-  fills.clear();
+  endFrame();
   counts.clear();
   frames = boxes = boxPixels = tooDeep = 0;
   frame = -1;
+}
+
+CoverCounter::Totals CoverCounter::totalsOf(const Texture& texture) {
+  endFrame();
+  Totals totals;
+  for (const uint64_t key : {texture.serial * 2, texture.serial * 2 + 1}) {
+    const auto found = counts.find(key);
+    if (found == counts.end()) continue;
+    totals.filled += found->second.filled;
+    totals.hidden += found->second.hidden;
+    totals.hiddenBlocks += found->second.hiddenBlocks;
+  }
+  return totals;
 }
 
 std::string CoverCounter::report() {

@@ -1,6 +1,7 @@
 // Counts, of the pixels that the window's boxes fill, those that a later opaque triangle covers in the same frame.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -16,7 +17,8 @@ namespace brevik {
 /// drawn through a shader of their own and pixels filled more than `kDeepest` times in a frame count as never covering.
 class CoverCounter : public Renderer {
  public:
-  CoverCounter(Renderer& device, Vec2 window) : real(device), window(window) {}
+  /// `frameNow` tells which frame is being drawn: the game's, unless given.
+  CoverCounter(Renderer& device, Vec2 window, std::function<int()> frameNow = {});
 
   bool drawsPixels() const override { return real.drawsPixels(); }
   std::unique_ptr<Texture> makeTexture(int width, int height, const uint8_t* rgba, bool smallerCopies) override;
@@ -33,6 +35,13 @@ class CoverCounter : public Renderer {
   void restart();
   /// What was counted since, by the file each texture came from, as lines of text.
   std::string report();
+
+  /// A texture's pixels, still and moving, since the count began.
+  struct Totals {
+    uint64_t filled = 0, hidden = 0, hiddenBlocks = 0;
+  };
+  /// Counts the blocks of the frame drawn last, too.
+  Totals totalsOf(const Texture& texture);
 
  private:
   static constexpr int kDeepest = 8;
@@ -70,6 +79,7 @@ class CoverCounter : public Renderer {
 
   Renderer& real;
   Vec2 window;
+  std::function<int()> frameNow;
   std::unordered_map<uint64_t, Texels> textures;
   std::map<uint64_t, Count> counts;
   std::unordered_set<uint64_t> lastTriangles, theseTriangles;  ///< of the frame before and of this one
