@@ -10,6 +10,7 @@
 #include "course/levels.hpp"
 #include "course/progress.hpp"
 #include "drive/commands.hpp"
+#include "drive/cover_counter.hpp"
 #include "drive/temporary_folder.hpp"
 #include "platform/packs.hpp"
 
@@ -154,6 +155,7 @@ std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrame
   std::vector<double> framesDownloading;
   int drawCalls = 0;
   size_t textureBytes = 0;
+  if (CoverCounter* counter = session->coverCounter()) counter->restart();
   const std::clock_t processorBefore = std::clock();
   std::clock_t processorAfter = processorBefore;
   // The frame that ends the room loads the next one, and is that room's load time.
@@ -168,6 +170,7 @@ std::string bench(const Scenario& scenario, const Setup& setup, Frames mostFrame
     processorAfter = std::clock();
   }
   const double processor = 1000.0 * double(processorAfter - processorBefore) / CLOCKS_PER_SEC;
+  if (CoverCounter* counter = session->coverCounter()) fmt::print(stderr, "{}\n{}", scenario.name, counter->report());
   const size_t measured = frames.size() + framesDownloading.size();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -74,6 +74,8 @@ void describeOptions(CLI::App& command, Request& request) {
   bench->add_option("--frames", request.frames, "At most so many a room");
   bench->add_flag("--downloading", request.downloading,
                   "Every other 30 frames while a pack downloads, from the config's packs_url or build/packs");
+  bench->add_flag("--covered", request.setup.countCovered,
+                  "Count, of the pixels that the window's boxes fill, those that later opaque pieces cover (slow)");
   bench->add_flag("--whole-game", request.wholeGame,
                   "One child through the whole game in one process, from an empty save folder");
 }

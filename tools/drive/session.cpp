@@ -14,6 +14,7 @@
 #include "course/levels.hpp"
 #include "course/profiles.hpp"
 #include "course/progress.hpp"
+#include "drive/cover_counter.hpp"
 #include "drive/lazy_renderer.hpp"
 #include "drive/temporary_folder.hpp"
 #include "platform/pango_shaper.hpp"
@@ -129,6 +130,7 @@ struct Session::Machine {
   Renderer nothing;
   std::optional<Window> window;
   std::optional<LazyRenderer> lazy;
+  std::optional<CoverCounter> counter;
   PangoShaper shaper;
   std::function<void(const Event&)> log;
   int64_t frames = 0;  ///< over all launches
@@ -140,6 +142,9 @@ Session::Session(Setup how) : setup(std::move(how)), machine(std::make_unique<Ma
   if (setup.options.saveDir.empty()) setup.options.saveDir = machine->folder.emplace().path;
   if (setup.render) machine->window.emplace("brevik-drive", setup.window, Window::Kind::Offscreen);
   if (setup.render && !setup.everyFrame) machine->lazy.emplace(machine->window->renderer());
+  if (setup.render && setup.everyFrame && setup.countCovered) {
+    machine->counter.emplace(machine->window->renderer(), setup.window);
+  }
   machine->log = eventLog(setup.options);
   if (setup.run > 0) {
     // A launch of its own leaves the files of an installed game; only the settings are then ours.
@@ -178,9 +183,10 @@ void Session::launch() {
   for (const auto& [name, value] : setup.config.entries()) {
     std::visit([&, key = name](const auto& held) { settings.set(key, held); }, value);
   }
-  Renderer& renderer = machine->lazy     ? *machine->lazy
-                       : machine->window ? machine->window->renderer()
-                                         : machine->nothing;
+  Renderer& renderer = machine->lazy      ? *machine->lazy
+                       : machine->counter ? *machine->counter
+                       : machine->window  ? machine->window->renderer()
+                                          : machine->nothing;
   const Device stepped{.display = setup.window, .language = setup.language, .clock = [this] {
                          return kFirstMoment + setup.seed * kSecondsPerSeed +
                                 double(machine->frames) / kFramesPerSecond;
@@ -193,6 +199,8 @@ void Session::launch() {
       setup.build, settings);
   if (!setup.sizesFile.empty()) graphics().measuredSizes.emplace();
 }
+
+CoverCounter* Session::coverCounter() { return machine->counter ? &*machine->counter : nullptr; }
 
 void Session::relaunch() {
   quit();

@@ -22,8 +22,11 @@ struct Setup {
   Record config;                ///< over those of the config file
   Options options;              ///< folders and files; without a save folder, a temporary one
   std::function<void(Services&)> adjustServices;
-  std::string sizesFile;  ///< when set, how large each page is drawn is added to it as each session ends
+  std::string sizesFile;      ///< when set, how large each page is drawn is added to it as each session ends
+  bool countCovered = false;  ///< with `render`: count the pixels of the window's boxes that later pieces cover
 };
+
+class CoverCounter;
 
 class Session {
  public:
@@ -54,6 +57,8 @@ class Session {
   void relaunch();
 
   Engine& engine() { return game->engine; }
+  /// With `countCovered`.
+  CoverCounter* coverCounter();
   const std::string& saveFolder() const { return setup.options.saveDir; }
 
   Setup setup;
